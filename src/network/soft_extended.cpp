@@ -6,8 +6,101 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 u128;
 using kind = soft_extended::kind;
+
+// An unsigned 128-bit integer as two 64-bit halves: room for the exact
+// product of two significands and for a significand with its guard bits.
+struct wide {
+    std::uint64_t high = 0, low = 0;
+};
+
+wide shift_left(wide m, int n)
+{
+    if (n == 0)
+        return m;
+    if (n < 64)
+        return {m.high << n | m.low >> (64 - n), m.low << n};
+    if (n < 128)
+        return {m.low << (n - 64), 0};
+    return {};
+}
+
+wide shift_right(wide m, int n)
+{
+    if (n == 0)
+        return m;
+    if (n < 64)
+        return {m.high >> n, m.low >> n | m.high << (64 - n)};
+    if (n < 128)
+        return {0, m.high >> (n - 64)};
+    return {};
+}
+
+// Whether any of the n lowest bits is set.
+bool low_bits_set(wide m, int n)
+{
+    if (n <= 0)
+        return false;
+    if (n < 64)
+        return (m.low & ((std::uint64_t(1) << n) - 1)) != 0;
+    if (n == 64)
+        return m.low != 0;
+    if (n < 128)
+        return m.low != 0 || (m.high & ((std::uint64_t(1) << (n - 64)) - 1)) != 0;
+    return m.low != 0 || m.high != 0;
+}
+
+bool bit(wide m, int n)
+{
+    return ((n < 64 ? m.low >> n : m.high >> (n - 64)) & 1) != 0;
+}
+
+bool less(wide a, wide b)
+{
+    return a.high < b.high || (a.high == b.high && a.low < b.low);
+}
+
+wide add(wide a, wide b)
+{
+    wide sum{a.high + b.high, a.low + b.low};
+    sum.high += sum.low < a.low;  // carry
+    return sum;
+}
+
+wide subtract(wide a, wide b)
+{
+    wide difference{a.high - b.high, a.low - b.low};
+    difference.high -= a.low < b.low;  // borrow
+    return difference;
+}
+
+// The exact product, from four products of 32-bit halves.
+wide multiply(std::uint64_t a, std::uint64_t b)
+{
+    const std::uint64_t half = 0xffffffff;
+    std::uint64_t a0 = a & half, a1 = a >> 32, b0 = b & half, b1 = b >> 32;
+    std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    std::uint64_t middle = (p00 >> 32) + (p01 & half) + (p10 & half);  // at most 3 * 2^32
+    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), middle << 32 | (p00 & half)};
+}
+
+// The position of the highest set bit of a non-zero value.
+int leading_bit(std::uint64_t x)
+{
+    int position = 0;
+    for (int step = 32; step > 0; step /= 2) {
+        if (x >> step != 0) {
+            x >>= step;
+            position += step;
+        }
+    }
+    return position;
+}
+
+int leading_bit(wide m)
+{
+    return m.high != 0 ? 64 + leading_bit(m.high) : leading_bit(m.low);
+}
 
 soft_extended special(kind what, bool negative)
 {
@@ -25,30 +118,22 @@ soft_extended invalid()
     return special(kind::nan, true);
 }
 
-int leading_bit(u128 m)
-{
-    std::uint64_t high = static_cast<std::uint64_t>(m >> 64);
-    return high != 0 ? 127 - __builtin_clzll(high)
-                     : 63 - __builtin_clzll(static_cast<std::uint64_t>(m));
-}
-
 // m * 2^scale rounded to 64 significant bits, to nearest, ties to even.
 // sticky says that non-zero bits below m were already dropped; the callers
 // keep at least two bits below the final significand, so a dropped bit can
 // only break a tie, never move the rounding point.
-soft_extended round_to_extended(bool negative, u128 m, int scale, bool sticky)
+soft_extended round_to_extended(bool negative, wide m, int scale, bool sticky)
 {
     int top = leading_bit(m);
     std::uint64_t significand;
     bool round = false;
     if (top > 63) {
         int drop = top - 63;
-        u128 dropped = m & ((u128(1) << drop) - 1);
-        round = (dropped >> (drop - 1)) & 1;
-        sticky = sticky || (dropped & ((u128(1) << (drop - 1)) - 1)) != 0;
-        significand = static_cast<std::uint64_t>(m >> drop);
+        round = bit(m, drop - 1);
+        sticky = sticky || low_bits_set(m, drop - 1);
+        significand = shift_right(m, drop).low;
     } else {
-        significand = static_cast<std::uint64_t>(m) << (63 - top);
+        significand = m.low << (63 - top);
     }
     int exponent = scale + top;
     // Round up when above half an ulp, or at exactly half with an odd last
@@ -80,10 +165,10 @@ std::uint64_t round_to_precision(const soft_extended& x, int precision, int min_
     last_bit = kept_exponent - (precision - 1);
     if (drop > 64)  // under half the least subnormal: rounds to zero
         return 0;
-    u128 m = x.significand;
-    std::uint64_t kept = static_cast<std::uint64_t>(m >> drop);
-    bool round = (m >> (drop - 1)) & 1;
-    bool sticky = (m & ((u128(1) << (drop - 1)) - 1)) != 0;
+    wide m{0, x.significand};
+    std::uint64_t kept = shift_right(m, drop).low;
+    bool round = bit(m, drop - 1);
+    bool sticky = low_bits_set(m, drop - 1);
     if (round && (sticky || (kept & 1)))
         ++kept;  // may reach the next power of two; still exact to scale
     return kept;
@@ -133,7 +218,7 @@ soft_extended::soft_extended(float x)
         // value = m * 2^e; subnormals have no hidden bit.
         std::uint64_t m = biased != 0 ? (fraction | 0x800000) : fraction;
         int e = (biased != 0 ? biased : 1) - 127 - 23;
-        int shift = __builtin_clzll(m);
+        int shift = 63 - leading_bit(m);
         what = kind::finite;
         significand = m << shift;
         exponent = e - shift + 63;
@@ -173,18 +258,18 @@ soft_extended operator+(soft_extended a, soft_extended b)
     // free top bit for the carry of a sum. What b loses off the bottom is
     // jammed into bit 0: enough to round correctly, since at most one bit
     // cancels when anything was lost.
-    u128 big = u128(a.significand) << 63;
+    wide big = shift_left({0, a.significand}, 63);
+    wide small_full = shift_left({0, b.significand}, 63);
     int shift = a.exponent - b.exponent;
-    u128 small_full = u128(b.significand) << 63;
-    u128 small = shift >= 127 ? 1 : small_full >> shift;
-    if (shift < 127 && (small << shift) != small_full)
-        small |= 1;
+    wide small = shift >= 127 ? wide{} : shift_right(small_full, shift);
+    if (low_bits_set(small_full, shift < 127 ? shift : 127))
+        small.low |= 1;
     int scale = a.exponent - 126;
     if (a.negative == b.negative)
-        return round_to_extended(a.negative, big + small, scale, false);
-    if (big == small)
+        return round_to_extended(a.negative, add(big, small), scale, false);
+    if (!less(small, big))
         return special(kind::zero, false);  // x - x is +0 when rounding to nearest
-    return round_to_extended(a.negative, big - small, scale, false);
+    return round_to_extended(a.negative, subtract(big, small), scale, false);
 }
 
 soft_extended operator-(soft_extended a, soft_extended b)
@@ -208,8 +293,8 @@ soft_extended operator*(soft_extended a, soft_extended b)
     if (a.what == kind::zero || b.what == kind::zero)
         return special(kind::zero, negative);
     // The 128-bit product is exact; it is rounded once.
-    u128 product = u128(a.significand) * b.significand;
-    return round_to_extended(negative, product, a.exponent + b.exponent - 126, false);
+    return round_to_extended(negative, multiply(a.significand, b.significand),
+                             a.exponent + b.exponent - 126, false);
 }
 
 soft_extended operator/(soft_extended a, soft_extended b)
@@ -227,12 +312,20 @@ soft_extended operator/(soft_extended a, soft_extended b)
         return a.what == kind::zero ? invalid() : special(kind::infinity, negative);
     if (a.what == kind::zero)
         return special(kind::zero, negative);
-    // Long division in two steps of 64 bits: the first quotient has 64 or 65
-    // bits, the second adds 64 more, and any remainder is the sticky bit.
-    u128 first = (u128(a.significand) << 64) / b.significand;
-    u128 rest = (u128(a.significand) << 64) % b.significand;
-    u128 second = (rest << 64) / b.significand;
-    bool sticky = (second & 3) != 0 || (rest << 64) % b.significand != 0;
-    u128 quotient = (first << 62) | (second >> 2);
-    return round_to_extended(negative, quotient, a.exponent - b.exponent - 126, sticky);
+    // Long division, one quotient bit a step: floor(a * 2^66 / b). Both
+    // significands have their top bit set, so the quotient has 66 or 67
+    // bits, two or three below the 64 kept; a non-zero remainder is the
+    // sticky bit. The remainder stays below b, so doubled it fits in 65 bits.
+    const int extra = 66;
+    wide divisor{0, b.significand}, remainder{0, a.significand}, quotient;
+    for (int i = 0; i <= extra; ++i) {
+        quotient = shift_left(quotient, 1);
+        if (!less(remainder, divisor)) {
+            remainder = subtract(remainder, divisor);
+            quotient.low |= 1;
+        }
+        remainder = shift_left(remainder, 1);
+    }
+    bool sticky = remainder.low != 0 || remainder.high != 0;
+    return round_to_extended(negative, quotient, a.exponent - b.exponent - extra, sticky);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The 80-bit extended format's arithmetic, carried out in software, for
-// platforms whose long double is another format (64-bit Arm, for one).
+// platforms whose long double is another format (32- and 64-bit Arm,
+// WebAssembly, for some).
 //
 // A finite non-zero value is significand * 2^(exponent - 63), with bit 63 of
 // the significand set: the 64-bit significand of the x87 format. The
@@ -8,12 +9,11 @@
 // the calculator computes overflows or underflows before it is stored. Each
 // operation rounds its exact result once to 64 bits, to nearest, ties to
 // even, with the IEEE rules for signed zeros, infinities and NaN.
+//
+// Standard C++ only: no 128-bit integer type and no compiler builtins, so
+// that every conforming compiler, 32-bit targets included, builds it.
 
 #include <cstdint>
-
-#if !defined(__SIZEOF_INT128__)
-#error "the software extended format needs unsigned __int128 (GCC or Clang on a 64-bit target)"
-#endif
 
 struct soft_extended {
     enum class kind : std::uint8_t { zero, finite, infinity, nan };
