@@ -105,6 +105,100 @@ TEST(EndToEnd, OtherNumberFormsAndTrailingText)
     expect_runs(rows, std::size(rows));
 }
 
+// One rule for every platform: an entry is the text up to the next white
+// space, and it is a number only when strtof takes all of it. C libraries'
+// "%f" disagree exactly at these forms: an exponent or a hexadecimal number
+// cut short, and NaN with a payload.
+TEST(EndToEnd, EntryForms)
+{
+    enum outcome { report_B_, report_nan_, same_as_plain, refused };
+    struct entry_case {
+        const char* why;
+        std::string text;  // typed at the prompt of the entry at position
+        int position;      // 0 to 9, in prompt order, into worked input B
+        outcome expected;
+        const char* plain = "";  // the same value in plain decimals
+    };
+    const std::string digits_400 = std::string(398, '0') + "10";
+    const std::string zeros_300 = "10." + std::string(300, '0');
+    const std::string too_long = std::string(8190, '0') + "10.0";
+    const entry_case rows[] = {
+        // Spellings of B's first entry, 10.
+        {"exponent", "1e1", 0, report_B_},
+        {"trailing point", "10.", 0, report_B_},
+        {"plus sign", "+10", 0, report_B_},
+        {"hexadecimal, upper case", "0X1.4P3", 0, report_B_},
+        {"hexadecimal integer", "0xa", 0, report_B_},
+        {"400 digits", digits_400, 0, report_B_},
+        {"300 zeros after the point", zeros_300, 0, report_B_},
+        // B's Z4.im is 0: a negative zero and an underflow to zero change
+        // no digit.
+        {"negative zero", "-0", 7, report_B_},
+        {"underflow to zero", "1e-50", 7, report_B_},
+        // NaN and infinities in Z2.re make every value NaN (inf / inf).
+        {"NaN with a payload", "nan(12)", 0, report_nan_},
+        {"NaN, mixed case", "NaN", 0, report_nan_},
+        {"infinity spelled out", "infinity", 0, report_nan_},
+        {"negative infinity, upper case", "-INF", 0, report_nan_},
+        {"overflow to infinity", "1e39", 0, report_nan_},
+        // Values B does not have: the same as their plain decimals.
+        {"leading point", ".5", 9, same_as_plain, "0.5"},
+        {"sign, leading point, exponent", "+.5e-3", 9, same_as_plain, "0.0005"},
+        {"smallest subnormal", "0x1p-149", 9, same_as_plain,
+         "0.00000000000000000000000000000000000000000000140129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125"},
+        // Not numbers, whatever a C library's "%f" would make of them.
+        {"exponent without digits", "1e", 0, refused},
+        {"exponent sign without digits", "1e+", 3, refused},
+        {"upper-case exponent cut short", "1E-", 9, refused},
+        {"hexadecimal prefix alone", "0x", 0, refused},
+        {"hexadecimal exponent without digits", "0x1p", 0, refused},
+        {"hexadecimal without digits", "0xp3", 0, refused},
+        {"a point alone", ".", 0, refused},
+        {"a sign alone", "-", 0, refused},
+        {"decimal comma", "1,5", 0, refused},
+        {"complex number", "3+4i", 0, refused},
+        {"two points", "1.2.3", 0, refused},
+        {"letters after digits", "12abc", 0, refused},
+        {"an entry longer than 8192 characters", too_long, 0, refused},
+    };
+    auto input_with = [](int position, const std::string& text) {
+        std::string input;
+        for (int i = 0; i < 10; ++i)
+            input += (i == position ? text : std::string(answers_B[i])) + (i < 9 ? " " : "\n");
+        return input;
+    };
+    for (const entry_case& row : rows) {
+        SCOPED_TRACE(row.why);
+        std::string out = banner + all_prompts, err;
+        int status = 0;
+        switch (row.expected) {
+        case report_B_:
+            out += report_B;
+            break;
+        case report_nan_:
+            out += report_nan;
+            break;
+        case same_as_plain: {
+            run_result plain = run_program(acnet_command(), input_with(row.position, row.plain));
+            ASSERT_EQ(0, plain.status) << row.plain;
+            out = plain.out;
+            break;
+        }
+        case refused: {
+            std::string prompt = prompts[row.position];
+            out = banner + first_prompts(row.position + 1);
+            err = not_a_number(prompt.substr(6, prompt.size() - 7));
+            status = 1;
+            break;
+        }
+        }
+        run_result r = run_program(acnet_command(), input_with(row.position, row.text));
+        EXPECT_TRUE(same_text(out, r.out));
+        EXPECT_EQ(err, r.err);
+        EXPECT_EQ(status, r.status);
+    }
+}
+
 // The message comes after everything already written to standard output.
 TEST(EndToEnd, MessageFollowsThePromptsInACombinedCapture)
 {

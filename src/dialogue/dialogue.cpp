@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "floating_point_state.h"
 
@@ -13,35 +14,73 @@ const char* const prompt = "Unesi %s ";
 const char* const missing_entry = "Greska: nedostaje unos za %s\n";
 const char* const not_a_number = "Greska: unos za %s nije broj (decimalni separator je tocka)\n";
 
+// Far longer than any number a person types, a 400-digit one included; a
+// longer entry is refused whole, never cut and read in part.
+const int longest_entry = 8192;
+
+enum class entry { number, not_a_number, missing };
+
+// Reads one entry: white space, line ends included, is skipped; the entry is
+// every character up to the next white space or the end of input. It is a
+// number when strtof takes the whole of it. "%f" would instead take the
+// longest start that looks like a number, which C libraries draw
+// differently ("1e" is 1 on some, refused on others), and would leave the
+// rest for the next entry (1,5 would be 1, then ",5").
+entry read_entry(Real& x)
+{
+    static char text[longest_entry + 1];
+    int c = std::getchar();
+    while (c != EOF && std::isspace(c))
+        c = std::getchar();
+    if (c == EOF)
+        return entry::missing;
+    int length = 0;
+    for (; c != EOF && !std::isspace(c); c = std::getchar()) {
+        if (length < longest_entry)
+            text[length] = static_cast<char>(c);
+        ++length;
+    }
+    if (c != EOF)
+        std::ungetc(c, stdin);
+    if (length > longest_entry)
+        return entry::not_a_number;
+    text[length] = '\0';
+    // A NUL inside the entry ends strtof's reading early, so it is refused
+    // as well.
+    char* end = nullptr;
+    float value = std::strtof(text, &end);
+    if (end != text + length)
+        return entry::not_a_number;
+    x = value;
+    return entry::number;
+}
+
 // Puts everything written so far on standard output before the message, so
 // a combined capture keeps the order.
-bool refuse(const char* message, const char* entry)
+bool refuse(const char* message, const char* name)
 {
     std::fflush(stdout);
-    std::fprintf(stderr, message, entry);
+    std::fprintf(stderr, message, name);
     return false;
 }
 
-// Asks for the entry and reads one number into x. A failed read is reported
-// on standard error and returns false: left alone, "%f" would keep the bad
-// text unread, every later read would fail on it, and the report would show
-// numbers the user never typed.
-bool read_part(const char* entry, Real& x)
+// Asks for the entry called name and reads its number into x. A failed read
+// is reported on standard error and returns false: going on would show a
+// report of numbers the user never typed.
+bool read_part(const char* name, Real& x)
 {
-    std::printf(prompt, entry);
+    std::printf(prompt, name);
     // The prompt must be on the console before the program waits.
     std::fflush(stdout);
-    int converted = std::scanf("%f", &x);
-    if (converted == EOF)
-        return refuse(missing_entry, entry);
-    // "%f" stops at the first character that cannot continue a number, so
-    // 1,5 and 3+4i would be read as 1 and 3; a number must end at white
-    // space or at the end of input.
-    int next = std::getchar();
-    if (converted != 1 || (next != EOF && !std::isspace(next)))
-        return refuse(not_a_number, entry);
-    std::ungetc(next, stdin);
-    return true;
+    switch (read_entry(x)) {
+    case entry::number:
+        return true;
+    case entry::missing:
+        return refuse(missing_entry, name);
+    case entry::not_a_number:
+        break;
+    }
+    return refuse(not_a_number, name);
 }
 
 }  // namespace
