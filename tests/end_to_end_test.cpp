@@ -207,6 +207,33 @@ TEST(EndToEnd, MessageFollowsThePromptsInACombinedCapture)
     EXPECT_EQ(1, r.status);
 }
 
+// A report that cannot be written is a failure, not a success: one
+// message on standard error and status 1, however the writing failed.
+TEST(EndToEnd, FailedWriteIsReported)
+{
+    struct write_case {
+        const char* name;
+        stdout_goes output;
+        std::string input;
+    };
+    const write_case rows[] = {
+        {"full device, whole report", stdout_goes::full_device, input_B},
+        {"closed standard output, whole report", stdout_goes::closed, input_B},
+        // The entry's own message comes first; the run was a failure anyway.
+        {"full device, missing entry", stdout_goes::full_device, "10\n"},
+    };
+    for (const write_case& row : rows) {
+        SCOPED_TRACE(row.name);
+        run_result r = run_program(acnet_command(), row.input, stderr_goes::apart, 30, row.output);
+        EXPECT_EQ(0, r.signal);
+        EXPECT_EQ(1, r.status);
+        std::string expected_err = "Greska: ispis nije uspio\n";
+        if (row.input != input_B)
+            expected_err = missing("Z2 - imaginarni dio") + expected_err;
+        EXPECT_EQ(expected_err, r.err);
+    }
+}
+
 // Another build of acnet (software arithmetic, another processor) prints
 // the same bytes as the one named by ACNET_COMPARE_WITH, on generated
 // networks of every scale, signs and zeros included.

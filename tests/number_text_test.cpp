@@ -18,7 +18,7 @@ void expect_texts(const number_case* rows, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         SCOPED_TRACE(rows[i].name);
-        EXPECT_EQ(rows[i].text, number_text(rows[i].value));
+        EXPECT_STREQ(rows[i].text, number_text(rows[i].value).text);
     }
 }
 

@@ -18,8 +18,8 @@ void expect_printed(const printed_value* rows, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         SCOPED_TRACE(rows[i].name);
-        EXPECT_EQ(rows[i].re, number_text(rows[i].value.re));
-        EXPECT_EQ(rows[i].im, number_text(rows[i].value.im));
+        EXPECT_STREQ(rows[i].re, number_text(rows[i].value.re).text);
+        EXPECT_STREQ(rows[i].im, number_text(rows[i].value.im).text);
     }
 }
 

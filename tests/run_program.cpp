@@ -55,7 +55,7 @@ void append_available(int& fd, std::string& to)
 }  // namespace
 
 run_result run_program(const std::vector<std::string>& command, const std::string& input,
-                       stderr_goes errors, int timeout_seconds)
+                       stderr_goes errors, int timeout_seconds, stdout_goes output)
 {
     // A program that exits before reading all its input must not kill us.
     std::signal(SIGPIPE, SIG_IGN);
@@ -68,8 +68,13 @@ run_result run_program(const std::vector<std::string>& command, const std::strin
         std::abort();
     if (child == 0) {
         dup2(in[0], STDIN_FILENO);
-        dup2(out[1], STDOUT_FILENO);
         dup2(errors == stderr_goes::apart ? err[1] : out[1], STDERR_FILENO);
+        if (output == stdout_goes::pipe)
+            dup2(out[1], STDOUT_FILENO);
+        else if (output == stdout_goes::full_device)
+            dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        else
+            close(STDOUT_FILENO);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
         exec_command(command);

@@ -24,11 +24,16 @@ std::vector<std::string> acnet_command();
 
 enum class stderr_goes { apart, with_stdout };
 
+// Where standard output goes: a pipe the test reads, a device where every
+// write fails as on a full disk, or nowhere (the descriptor closed).
+enum class stdout_goes { pipe, full_device, closed };
+
 // Runs command with input on standard input (then closed), collecting both
 // output streams, or with_stdout both into out, as a terminal or "2>&1"
 // would show them. A run past timeout_seconds is killed.
 run_result run_program(const std::vector<std::string>& command, const std::string& input,
-                       stderr_goes errors = stderr_goes::apart, int timeout_seconds = 30);
+                       stderr_goes errors = stderr_goes::apart, int timeout_seconds = 30,
+                       stdout_goes output = stdout_goes::pipe);
 
 // Success when the texts are equal; otherwise names the first differing
 // line (1-based) and shows both versions of it.

@@ -1,5 +1,5 @@
-// On a terminal each prompt must be on the screen before the program waits
-// for its number: nothing is typed until the prompt has arrived.
+// acnet on a terminal: each prompt is on the screen before the program waits
+// for its number, and a slip of the finger is forgiven.
 
 #include <string>
 
@@ -44,44 +44,106 @@ testing::AssertionResult screen_shows(int master, std::string& seen, const std::
     return testing::AssertionFailure() << "screen shows:\n" << seen << "\nexpected:\n" << expected;
 }
 
+// acnet on a fresh pseudo-terminal. No echo, so the screen holds only what
+// the program wrote (standard output and standard error alike); the
+// terminal turns each "\n" into "\r\n".
+struct terminal_run {
+    pid_t child = -1;
+    int master = -1;
+    std::string seen;
+
+    terminal_run()
+    {
+        termios mode{};
+        cfmakeraw(&mode);
+        mode.c_lflag = ICANON;
+        mode.c_oflag = OPOST | ONLCR;
+        mode.c_iflag = ICRNL;
+        mode.c_cflag = CS8 | CREAD;
+        mode.c_cc[VEOF] = 4;
+        mode.c_cc[VMIN] = 1;
+        std::vector<std::string> command = acnet_command();
+        child = forkpty(&master, nullptr, &mode, nullptr);
+        if (child == 0)
+            exec_command(command);
+    }
+
+    ~terminal_run()
+    {
+        if (master >= 0)
+            close(master);
+    }
+
+    void type(const std::string& keys)
+    {
+        ASSERT_EQ(static_cast<ssize_t>(keys.size()), write(master, keys.data(), keys.size()));
+    }
+
+    // The exit status, or -1 when the program did not exit normally.
+    int status()
+    {
+        int wait_status = 0;
+        if (waitpid(child, &wait_status, 0) != child || !WIFEXITED(wait_status))
+            return -1;
+        return WEXITSTATUS(wait_status);
+    }
+};
+
 TEST(Terminal, EachPromptIsShownBeforeItsRead)
 {
-    // No echo, so the screen holds only what the program wrote; the
-    // terminal turns each "\n" into "\r\n".
-    termios mode{};
-    cfmakeraw(&mode);
-    mode.c_lflag = ICANON;
-    mode.c_oflag = OPOST | ONLCR;
-    mode.c_iflag = ICRNL;
-    mode.c_cflag = CS8 | CREAD;
-    mode.c_cc[VEOF] = 4;
-    mode.c_cc[VMIN] = 1;
-
-    std::vector<std::string> command = acnet_command();
-    int master = -1;
-    pid_t child = forkpty(&master, nullptr, &mode, nullptr);
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        exec_command(command);
-
-    std::string seen, expected = on_terminal(worked::banner);
+    terminal_run run;
+    ASSERT_GE(run.child, 0);
+    std::string expected = on_terminal(worked::banner);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(worked::prompts[i]);
         // Nothing has been typed for this prompt yet, so it must already be
         // on the screen.
         expected += worked::prompts[i];
-        ASSERT_TRUE(screen_shows(master, seen, expected));
-        std::string line = std::string(worked::answers_B[i]) + "\n";
-        ASSERT_EQ(static_cast<ssize_t>(line.size()), write(master, line.data(), line.size()));
+        ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
+        run.type(std::string(worked::answers_B[i]) + "\n");
     }
     expected += on_terminal(worked::report_B);
-    EXPECT_TRUE(screen_shows(master, seen, expected));
+    EXPECT_TRUE(screen_shows(run.master, run.seen, expected));
+    EXPECT_EQ(0, run.status());
+}
 
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(0, WEXITSTATUS(status));
-    close(master);
+// A slip at the seventh prompt costs one line, not the six numbers already
+// typed: the message, the same prompt again, and the run goes on. The rest
+// of the refused line is dropped, not taken for the next entry.
+TEST(Terminal, AnEntryThatIsNotANumberIsAskedForAgain)
+{
+    terminal_run run;
+    ASSERT_GE(run.child, 0);
+    std::string expected = on_terminal(worked::banner + worked::first_prompts(6));
+    run.type("10\n-20\n8\n6\n3\n4\n");
+    expected += worked::prompts[6];
+    ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
+
+    run.type("1,5 15 0\n");
+    expected += on_terminal(worked::not_a_number("Z4 - realni dio")) + worked::prompts[6];
+    ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
+
+    run.type("15\n0\n5\n5\n");
+    expected += worked::first_prompts(10).substr(worked::first_prompts(7).size()) +
+                on_terminal(worked::report_B);
+    EXPECT_TRUE(screen_shows(run.master, run.seen, expected));
+    EXPECT_EQ(0, run.status());
+}
+
+// Ctrl-D leaves the cursor after the prompt; the message starts a line of
+// its own, and the run ends without a report.
+TEST(Terminal, EndOfInputPutsTheMessageOnItsOwnLine)
+{
+    terminal_run run;
+    ASSERT_GE(run.child, 0);
+    run.type("10\n-20\n");
+    std::string expected = on_terminal(worked::banner + worked::first_prompts(3));
+    ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
+
+    run.type("\x04");
+    expected += on_terminal("\n" + worked::missing("Z3 - realni dio"));
+    EXPECT_TRUE(screen_shows(run.master, run.seen, expected));
+    EXPECT_EQ(1, run.status());
 }
 
 }  // namespace

@@ -6,6 +6,13 @@
 
 #include "floating_point_state.h"
 
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
 const char* const banner =
@@ -13,6 +20,7 @@ const char* const banner =
 const char* const prompt = "Unesi %s ";
 const char* const missing_entry = "Greska: nedostaje unos za %s\n";
 const char* const not_a_number = "Greska: unos za %s nije broj (decimalni separator je tocka)\n";
+const char* const failed_write = "Greska: ispis nije uspio\n";
 
 // Far longer than any number a person types, a 400-digit one included; a
 // longer entry is refused whole, never cut and read in part.
@@ -57,30 +65,50 @@ entry read_entry(Real& x)
 
 // Puts everything written so far on standard output before the message, so
 // a combined capture keeps the order.
-bool refuse(const char* message, const char* name)
+void complain(const char* message, const char* name)
 {
     std::fflush(stdout);
     std::fprintf(stderr, message, name);
-    return false;
+}
+
+// Drops what is left of the typed line after a refused entry, so that its
+// rest is not taken for the next try.
+void discard_line()
+{
+    int c = std::getchar();
+    while (c != EOF && c != '\n')
+        c = std::getchar();
 }
 
 // Asks for the entry called name and reads its number into x. A failed read
 // is reported on standard error and returns false: going on would show a
-// report of numbers the user never typed.
+// report of numbers the user never typed. On a terminal a slip of the
+// finger costs one line, not the numbers already typed: the same entry is
+// asked for again.
 bool read_part(const char* name, Real& x)
 {
-    std::printf(prompt, name);
-    // The prompt must be on the console before the program waits.
-    std::fflush(stdout);
-    switch (read_entry(x)) {
-    case entry::number:
-        return true;
-    case entry::missing:
-        return refuse(missing_entry, name);
-    case entry::not_a_number:
-        break;
+    static const bool terminal = isatty(fileno(stdin)) != 0;
+    for (;;) {
+        std::printf(prompt, name);
+        // The prompt must be on the console before the program waits.
+        std::fflush(stdout);
+        switch (read_entry(x)) {
+        case entry::number:
+            return true;
+        case entry::missing:
+            // Ctrl-D leaves the cursor after the prompt.
+            if (terminal)
+                std::fputs("\n", stdout);
+            complain(missing_entry, name);
+            return false;
+        case entry::not_a_number:
+            complain(not_a_number, name);
+            if (!terminal)
+                return false;
+            discard_line();
+            break;
+        }
     }
-    return refuse(not_a_number, name);
 }
 
 }  // namespace
@@ -99,15 +127,21 @@ int run_calculator()
     set_floating_point_state();
     std::fputs(banner, stdout);
 
+    int status = 1;
     impedance_set z;
-    if (!read_impedances(z))
-        return 1;
+    if (read_impedances(z)) {
+        network_solution s;
+        reduce_network(z, s);
+        distribute_currents(z, s);
 
-    network_solution s;
-    reduce_network(z, s);
-    distribute_currents(z, s);
-
-    print_reduction_report(s);
-    print_current_report(s);
-    return 0;
+        print_reduction_report(s);
+        print_current_report(s);
+        status = 0;
+    }
+    // A full disk or a closed standard output must not pass for a report.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs(failed_write, stderr);
+        status = 1;
+    }
+    return status;
 }

@@ -5,11 +5,15 @@
 
 // One whole run: banner, entry, computing, report. Reads standard input,
 // writes standard output; returns the process exit status: 0 after the
-// report, 1 when an entry could not be read (no report then).
+// report, 1 when an entry could not be read (no report then) or when
+// writing standard output failed (a message on standard error says so).
 int run_calculator();
 
-// Writes each prompt and reads its number with "%f" into the matching part
-// of z, in the order Z2, Z3, Z5, Z4, Z1, real part first. At the first entry
-// that is missing or not a number it writes one message to standard error,
-// asks nothing more and returns false.
+// Writes each prompt and reads its entry into the matching part of z, in the
+// order Z2, Z3, Z5, Z4, Z1, real part first. An entry is the text up to the
+// next white space, a number when strtof takes the whole of it. An entry
+// that is missing, or from a pipe or a file one that is not a number, gets
+// one message on standard error, and nothing more is asked: it returns
+// false. On a terminal an entry that is not a number gets its message, the
+// rest of its line is dropped and the same prompt is written again.
 bool read_impedances(impedance_set& z);

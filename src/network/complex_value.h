@@ -1,8 +1,6 @@
 #pragma once
 // A complex quantity in rectangular form, and what the report does with one.
 
-#include <string>
-
 #include "real.h"
 
 struct complex_value {
@@ -19,7 +17,12 @@ Real magnitude(complex_value z);
 
 // The text of one number as the report shows it: the value widened to double
 // and written by "%14.10f", except that every NaN is "nan" whatever its sign.
-std::string number_text(Real x);
+// The longest, -FLT_MAX, has a sign, 39 integer digits, a point and ten
+// decimals.
+struct printed_number {
+    char text[56];
+};
+printed_number number_text(Real x);
 
 // Writes prefix, real part, " + ", imaginary part, "i" and ending to
 // standard output. A negative imaginary part still follows " + ".
