@@ -33,11 +33,34 @@ void expect_runs(const run_case* rows, size_t count)
         run_result r = run_program(acnet_command(), rows[i].input);
         ASSERT_FALSE(r.timed_out);
         EXPECT_EQ(0, r.signal);
-        EXPECT_TRUE(same_text(rows[i].out, r.out));
-        EXPECT_EQ(rows[i].err, r.err);
+        EXPECT_TRUE(same_text(as_written(rows[i].out), r.out));
+        EXPECT_EQ(as_written(rows[i].err), r.err);
         EXPECT_EQ(rows[i].status, r.status);
     }
 }
+
+// Input A with Z1 = 3e38: Zekv.re is the float nearest 3e38, whose exact
+// value has 39 integer digits (worked out with Python's struct module); the
+// currents, near 220 / 3e38, print as zeros with A's signs.
+const std::string report_huge_Zekv =
+    "Z3 par Z2 =   5.0000000000 +   0.0000000000i\n"
+    "Z235 =  15.0000000000 +   0.0000000000i\n"
+    "Z2345 =   6.0000000000 +   0.0000000000i\n"
+    "Zekv je 300000000549775575777803994281145270272.0000000000 +   0.0000000000i\n"
+    "\n"
+    "Ukupna struja (tj struja I1) je   0.0000000000 +  -0.0000000000i\n"
+    "Struja I2 je   0.0000000000 +   0.0000000000i\n"
+    "struja I4 je   0.0000000000 +   0.0000000000i\n"
+    "Struja I5 je   0.0000000000 +   0.0000000000i\n"
+    "Struja I3 je   0.0000000000 +   0.0000000000i\n"
+    "Struja Iab (struja od I3 i I4) je   0.0000000000 +   0.0000000000i\n"
+    "\n"
+    "Struja Iab efektivno je   0.0000000000\n"
+    "Struja I4 efektivno je   0.0000000000\n"
+    "Struja I5 efektivno je   0.0000000000\n"
+    "Struja I1 efektivno je   0.0000000000\n"
+    "Struja I3 efektivno je   0.0000000000\n"
+    "Struja I2 efektivno je   0.0000000000\n";
 
 // With no echo, the ten prompts stand back to back on one line and the
 // first report line follows the tenth prompt.
@@ -52,8 +75,12 @@ TEST(EndToEnd, ValidRuns)
          banner + all_prompts + report_B, "", 0},
         {"worked input B, tabs, blank lines, no final line end",
          "\n\t10\t-20\n\n8 6\r\n3   4 15 0\n5\n5", banner + all_prompts + report_B, "", 0},
+        {"worked input A, Windows line ends", "10\r\n0\r\n10\r\n0\r\n10\r\n0\r\n10\r\n0\r\n10\r\n0\r\n",
+         banner + all_prompts + report_A, "", 0},
         {"zero sum in Z2 parallel Z3", input_zero_sum,
          banner + all_prompts + report_nan, "", 0},
+        {"a value of 39 integer digits", "10 0 10 0 10 0 10 0 3e38 0\n",
+         banner + all_prompts + report_huge_Zekv, "", 0},
     };
     expect_runs(rows, std::size(rows));
 }
@@ -181,7 +208,7 @@ TEST(EndToEnd, EntryForms)
         case same_as_plain: {
             run_result plain = run_program(acnet_command(), input_with(row.position, row.plain));
             ASSERT_EQ(0, plain.status) << row.plain;
-            out = plain.out;
+            out = plain.out;  // as written already
             break;
         }
         case refused: {
@@ -193,8 +220,8 @@ TEST(EndToEnd, EntryForms)
         }
         }
         run_result r = run_program(acnet_command(), input_with(row.position, row.text));
-        EXPECT_TRUE(same_text(out, r.out));
-        EXPECT_EQ(err, r.err);
+        EXPECT_TRUE(same_text(row.expected == same_as_plain ? out : as_written(out), r.out));
+        EXPECT_EQ(as_written(err), r.err);
         EXPECT_EQ(status, r.status);
     }
 }
@@ -203,7 +230,8 @@ TEST(EndToEnd, EntryForms)
 TEST(EndToEnd, MessageFollowsThePromptsInACombinedCapture)
 {
     run_result r = run_program(acnet_command(), "10 -20 1,5\n", stderr_goes::with_stdout);
-    EXPECT_TRUE(same_text(banner + first_prompts(3) + not_a_number("Z3 - realni dio"), r.out));
+    EXPECT_TRUE(same_text(as_written(banner + first_prompts(3) + not_a_number("Z3 - realni dio")),
+                          r.out));
     EXPECT_EQ(1, r.status);
 }
 
@@ -230,7 +258,7 @@ TEST(EndToEnd, FailedWriteIsReported)
         std::string expected_err = "Greska: ispis nije uspio\n";
         if (row.input != input_B)
             expected_err = missing("Z2 - imaginarni dio") + expected_err;
-        EXPECT_EQ(expected_err, r.err);
+        EXPECT_EQ(as_written(expected_err), r.err);
     }
 }
 
@@ -258,7 +286,7 @@ TEST(EndToEnd, SameOutputAsAnotherBuild)
         SCOPED_TRACE(input);
         run_result expected = run_program({other}, input);
         run_result actual = run_program(acnet_command(), input);
-        ASSERT_TRUE(same_text(expected.out, actual.out));
+        ASSERT_TRUE(same_text(as_written(expected.out), actual.out));
         ASSERT_EQ(expected.status, actual.status);
     }
 }
@@ -269,7 +297,7 @@ TEST(EndToEnd, ArgumentsAreIgnored)
     std::vector<std::string> command = acnet_command();
     command.push_back("--help");
     run_result r = run_program(command, input_B);
-    EXPECT_TRUE(same_text(banner + all_prompts + report_B, r.out));
+    EXPECT_TRUE(same_text(as_written(banner + all_prompts + report_B), r.out));
     EXPECT_EQ("", r.err);
     EXPECT_EQ(0, r.status);
 }

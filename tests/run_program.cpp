@@ -131,6 +131,17 @@ run_result run_program(const std::vector<std::string>& command, const std::strin
     return result;
 }
 
+std::string as_written(const std::string& text)
+{
+    const char* ends = std::getenv("ACNET_LINE_ENDS");
+    if (ends == nullptr || std::string(ends) != "crlf")
+        return text;
+    std::string written;
+    for (char c : text)
+        written += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return written;
+}
+
 testing::AssertionResult same_text(const std::string& expected, const std::string& actual)
 {
     if (expected == actual)

@@ -35,6 +35,11 @@ run_result run_program(const std::vector<std::string>& command, const std::strin
                        stderr_goes errors = stderr_goes::apart, int timeout_seconds = 30,
                        stdout_goes output = stdout_goes::pipe);
 
+// The text as the program under test writes it: with "\r\n" line ends when
+// ACNET_LINE_ENDS is "crlf" (a Windows program writes text mode), as it is
+// otherwise.
+std::string as_written(const std::string& text);
+
 // Success when the texts are equal; otherwise names the first differing
 // line (1-based) and shows both versions of it.
 testing::AssertionResult same_text(const std::string& expected, const std::string& actual);
