@@ -236,30 +236,37 @@ TEST(EndToEnd, MessageFollowsThePromptsInACombinedCapture)
 }
 
 // A report that cannot be written is a failure, not a success: one
-// message on standard error and status 1, however the writing failed.
+// message on standard error and status 1.
 TEST(EndToEnd, FailedWriteIsReported)
 {
     struct write_case {
         const char* name;
-        stdout_goes output;
         std::string input;
+        std::string err;
     };
+    const std::string failed = "Greska: ispis nije uspio\n";
     const write_case rows[] = {
-        {"full device, whole report", stdout_goes::full_device, input_B},
-        {"closed standard output, whole report", stdout_goes::closed, input_B},
+        {"whole report", input_B, failed},
         // The entry's own message comes first; the run was a failure anyway.
-        {"full device, missing entry", stdout_goes::full_device, "10\n"},
+        {"missing entry", "10\n", missing("Z2 - imaginarni dio") + failed},
     };
     for (const write_case& row : rows) {
         SCOPED_TRACE(row.name);
-        run_result r = run_program(acnet_command(), row.input, stderr_goes::apart, 30, row.output);
+        run_result r = run_program(acnet_command(), row.input, stderr_goes::apart, 30,
+                                   stdout_goes::full_device);
         EXPECT_EQ(0, r.signal);
         EXPECT_EQ(1, r.status);
-        std::string expected_err = "Greska: ispis nije uspio\n";
-        if (row.input != input_B)
-            expected_err = missing("Z2 - imaginarni dio") + expected_err;
-        EXPECT_EQ(as_written(expected_err), r.err);
+        EXPECT_EQ(as_written(row.err), r.err);
     }
+}
+
+TEST(EndToEnd, ClosedStandardOutputIsReported)
+{
+    run_result r = run_program(acnet_command(), input_B, stderr_goes::apart, 30,
+                               stdout_goes::closed);
+    EXPECT_EQ(0, r.signal);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(as_written("Greska: ispis nije uspio\n"), r.err);
 }
 
 // Another build of acnet (software arithmetic, another processor) prints
