@@ -211,13 +211,11 @@ TEST(EndToEnd, EntryForms)
             out = plain.out;  // as written already
             break;
         }
-        case refused: {
-            std::string prompt = prompts[row.position];
+        case refused:
             out = banner + first_prompts(row.position + 1);
-            err = not_a_number(prompt.substr(6, prompt.size() - 7));
+            err = not_a_number(entry_name(row.position));
             status = 1;
             break;
-        }
         }
         run_result r = run_program(acnet_command(), input_with(row.position, row.text));
         EXPECT_TRUE(same_text(row.expected == same_as_plain ? out : as_written(out), r.out));

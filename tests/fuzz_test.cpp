@@ -47,9 +47,7 @@ std::string broken_contract(const run_result& r)
         for (int k = 1; k <= 10; ++k) {
             if (r.out != worked::banner + worked::first_prompts(k))
                 continue;
-            // The entry's name is its prompt without "Unesi " and the space.
-            std::string prompt = worked::prompts[k - 1];
-            std::string entry = prompt.substr(6, prompt.size() - 7);
+            std::string entry = worked::entry_name(k - 1);
             if (r.err == worked::missing(entry) || r.err == worked::not_a_number(entry))
                 return "";
             return "message does not name the last prompt's entry";

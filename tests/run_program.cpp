@@ -131,15 +131,18 @@ run_result run_program(const std::vector<std::string>& command, const std::strin
     return result;
 }
 
+std::string with_crlf(const std::string& text)
+{
+    std::string converted;
+    for (char c : text)
+        converted += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return converted;
+}
+
 std::string as_written(const std::string& text)
 {
     const char* ends = std::getenv("ACNET_LINE_ENDS");
-    if (ends == nullptr || std::string(ends) != "crlf")
-        return text;
-    std::string written;
-    for (char c : text)
-        written += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return written;
+    return ends != nullptr && std::string(ends) == "crlf" ? with_crlf(text) : text;
 }
 
 testing::AssertionResult same_text(const std::string& expected, const std::string& actual)

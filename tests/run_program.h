@@ -35,6 +35,10 @@ run_result run_program(const std::vector<std::string>& command, const std::strin
                        stderr_goes errors = stderr_goes::apart, int timeout_seconds = 30,
                        stdout_goes output = stdout_goes::pipe);
 
+// The text with each "\n" turned into "\r\n", as a terminal shows it and
+// as a Windows program in text mode writes it.
+std::string with_crlf(const std::string& text);
+
 // The text as the program under test writes it: with "\r\n" line ends when
 // ACNET_LINE_ENDS is "crlf" (a Windows program writes text mode), as it is
 // otherwise.

@@ -16,15 +16,6 @@
 
 namespace {
 
-// The terminal turns each "\n" into "\r\n".
-std::string on_terminal(const std::string& text)
-{
-    std::string shown;
-    for (char c : text)
-        shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return shown;
-}
-
 // Reads from the terminal until it has shown as much as expected, then
 // compares; gives up after a long quiet time, as a hung program would be.
 testing::AssertionResult screen_shows(int master, std::string& seen, const std::string& expected)
@@ -93,7 +84,7 @@ TEST(Terminal, EachPromptIsShownBeforeItsRead)
 {
     terminal_run run;
     ASSERT_GE(run.child, 0);
-    std::string expected = on_terminal(worked::banner);
+    std::string expected = with_crlf(worked::banner);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(worked::prompts[i]);
         // Nothing has been typed for this prompt yet, so it must already be
@@ -102,7 +93,7 @@ TEST(Terminal, EachPromptIsShownBeforeItsRead)
         ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
         run.type(std::string(worked::answers_B[i]) + "\n");
     }
-    expected += on_terminal(worked::report_B);
+    expected += with_crlf(worked::report_B);
     EXPECT_TRUE(screen_shows(run.master, run.seen, expected));
     EXPECT_EQ(0, run.status());
 }
@@ -114,18 +105,18 @@ TEST(Terminal, AnEntryThatIsNotANumberIsAskedForAgain)
 {
     terminal_run run;
     ASSERT_GE(run.child, 0);
-    std::string expected = on_terminal(worked::banner + worked::first_prompts(6));
+    std::string expected = with_crlf(worked::banner + worked::first_prompts(6));
     run.type("10\n-20\n8\n6\n3\n4\n");
     expected += worked::prompts[6];
     ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
 
     run.type("1,5 15 0\n");
-    expected += on_terminal(worked::not_a_number("Z4 - realni dio")) + worked::prompts[6];
+    expected += with_crlf(worked::not_a_number("Z4 - realni dio")) + worked::prompts[6];
     ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
 
     run.type("15\n0\n5\n5\n");
     expected += worked::first_prompts(10).substr(worked::first_prompts(7).size()) +
-                on_terminal(worked::report_B);
+                with_crlf(worked::report_B);
     EXPECT_TRUE(screen_shows(run.master, run.seen, expected));
     EXPECT_EQ(0, run.status());
 }
@@ -137,11 +128,11 @@ TEST(Terminal, EndOfInputPutsTheMessageOnItsOwnLine)
     terminal_run run;
     ASSERT_GE(run.child, 0);
     run.type("10\n-20\n");
-    std::string expected = on_terminal(worked::banner + worked::first_prompts(3));
+    std::string expected = with_crlf(worked::banner + worked::first_prompts(3));
     ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
 
     run.type("\x04");
-    expected += on_terminal("\n" + worked::missing("Z3 - realni dio"));
+    expected += with_crlf("\n" + worked::missing("Z3 - realni dio"));
     EXPECT_TRUE(screen_shows(run.master, run.seen, expected));
     EXPECT_EQ(1, run.status());
 }

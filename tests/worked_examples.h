@@ -27,8 +27,15 @@ inline std::string first_prompts(int count)
     return text;
 }
 
-// The messages for an entry, named as its prompt without "Unesi " and the
-// trailing space.
+// The name of entry i (0 to 9) in the messages: its prompt without "Unesi "
+// and the trailing space.
+inline std::string entry_name(int i)
+{
+    std::string prompt = prompts[i];
+    return prompt.substr(6, prompt.size() - 7);
+}
+
+// The messages for an entry, named as entry_name gives it.
 inline std::string missing(const std::string& entry)
 {
     return "Greska: nedostaje unos za " + entry + "\n";
