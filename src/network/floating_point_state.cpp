@@ -25,6 +25,5 @@ void set_floating_point_state()
     // The default environment: round to nearest, exceptions masked, and on
     // x86 no flush-to-zero for the SSE float and double operations.
     std::fesetenv(FE_DFL_ENV);
-    std::fesetround(FE_TONEAREST);
     set_x87_control_word();
 }
