@@ -148,7 +148,10 @@ TEST(EndToEnd, EntryForms)
     };
     const std::string digits_400 = std::string(398, '0') + "10";
     const std::string zeros_300 = "10." + std::string(300, '0');
-    const std::string too_long = std::string(8190, '0') + "10.0";
+    // 8192 characters are read whole; one more and the entry is refused,
+    // never cut and read in part.
+    const std::string at_limit = std::string(8190, '0') + "10";
+    const std::string past_limit = std::string(8191, '0') + "10";
     const entry_case rows[] = {
         // Spellings of B's first entry, 10.
         {"exponent", "1e1", 0, report_B_},
@@ -157,6 +160,7 @@ TEST(EndToEnd, EntryForms)
         {"hexadecimal, upper case", "0X1.4P3", 0, report_B_},
         {"hexadecimal integer", "0xa", 0, report_B_},
         {"400 digits", digits_400, 0, report_B_},
+        {"an entry of exactly 8192 characters", at_limit, 0, report_B_},
         {"300 zeros after the point", zeros_300, 0, report_B_},
         // B's Z4.im is 0: a negative zero and an underflow to zero change
         // no digit.
@@ -186,7 +190,11 @@ TEST(EndToEnd, EntryForms)
         {"complex number", "3+4i", 0, refused},
         {"two points", "1.2.3", 0, refused},
         {"letters after digits", "12abc", 0, refused},
-        {"an entry longer than 8192 characters", too_long, 0, refused},
+        {"an entry of 8193 characters", past_limit, 0, refused},
+        // strtof stops at the NUL; the characters after it are still part
+        // of the entry.
+        {"a NUL byte inside", std::string("1\0" "0", 3), 0, refused},
+        {"a NUL byte after a whole number", std::string("10\0", 3), 0, refused},
     };
     auto input_with = [](int position, const std::string& text) {
         std::string input;
@@ -255,6 +263,56 @@ TEST(EndToEnd, FailedWriteIsReported)
         EXPECT_EQ(0, r.signal);
         EXPECT_EQ(1, r.status);
         EXPECT_EQ(as_written(row.err), r.err);
+    }
+}
+
+// The limit on a file's size cuts standard output part way: in the
+// prompts (written out before each read) or in the report (written at the
+// end). Either way the run is a failure, whatever was written before.
+TEST(EndToEnd, WriteCutShortByTheFileSizeLimitIsReported)
+{
+    const std::string failed = "Greska: ispis nije uspio\n";
+    const struct {
+        const char* name;
+        long limit;  // bytes
+    } rows[] = {
+        {"cut inside the banner", 40},
+        {"cut inside the prompts", 200},
+        {"cut inside the report", 800},
+        {"one byte short of the whole output", -1},
+    };
+    const size_t whole = as_written(banner + all_prompts + report_B).size();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        long limit = row.limit > 0 ? row.limit : static_cast<long>(whole) - 1;
+        run_result r = run_program(acnet_command(), input_B, stderr_goes::apart, 30,
+                                   stdout_goes::size_limited_file, limit);
+        EXPECT_EQ(0, r.signal);
+        EXPECT_EQ(1, r.status);
+        EXPECT_EQ(as_written(failed), r.err);
+        EXPECT_EQ(static_cast<size_t>(limit), r.out.size());
+    }
+}
+
+// The longest texts a value can have, FLT_MAX of either sign: 39 integer
+// digits, and a minus sign on one. Z1.re = -FLT_MAX outweighs A's Z2345.
+TEST(EndToEnd, LongestNumberTextsOfBothSigns)
+{
+    const struct {
+        const char* Z1_re;
+        const char* line;
+    } rows[] = {
+        {"3.4028235e38",
+         "Zekv je 340282346638528859811704183484516925440.0000000000 +   0.0000000000i\n"},
+        {"-3.4028235e38",
+         "Zekv je -340282346638528859811704183484516925440.0000000000 +   0.0000000000i\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Z1_re);
+        run_result r = run_program(acnet_command(),
+                                   "10 0 10 0 10 0 10 0 " + std::string(row.Z1_re) + " 0\n");
+        EXPECT_NE(std::string::npos, r.out.find(as_written(row.line))) << r.out;
+        EXPECT_EQ(0, r.status);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,10 +56,16 @@ void append_available(int& fd, std::string& to)
 }  // namespace
 
 run_result run_program(const std::vector<std::string>& command, const std::string& input,
-                       stderr_goes errors, int timeout_seconds, stdout_goes output)
+                       stderr_goes errors, int timeout_seconds, stdout_goes output,
+                       long file_size_limit)
 {
     // A program that exits before reading all its input must not kill us.
     std::signal(SIGPIPE, SIG_IGN);
+
+    char file_name[] = "/tmp/acnet-output-XXXXXX";
+    int file = -1;
+    if (output == stdout_goes::size_limited_file && (file = mkstemp(file_name)) < 0)
+        std::abort();
 
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
@@ -73,7 +80,15 @@ run_result run_program(const std::vector<std::string>& command, const std::strin
             dup2(out[1], STDOUT_FILENO);
         else if (output == stdout_goes::full_device)
             dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
-        else
+        else if (output == stdout_goes::size_limited_file) {
+            // Past the limit a write fails with EFBIG instead of raising
+            // SIGXFSZ, which an ignored signal stays across exec.
+            rlimit limit{static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+            dup2(file, STDOUT_FILENO);
+            close(file);
+        } else
             close(STDOUT_FILENO);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
@@ -128,6 +143,14 @@ run_result run_program(const std::vector<std::string>& command, const std::strin
         result.status = WEXITSTATUS(wait_status);
     else if (WIFSIGNALED(wait_status))
         result.signal = WTERMSIG(wait_status);
+    if (file >= 0) {
+        char chunk[4096];
+        ssize_t n;
+        while ((n = pread(file, chunk, sizeof chunk, static_cast<off_t>(result.out.size()))) > 0)
+            result.out.append(chunk, static_cast<size_t>(n));
+        close(file);
+        unlink(file_name);
+    }
     return result;
 }
 

@@ -25,15 +25,17 @@ std::vector<std::string> acnet_command();
 enum class stderr_goes { apart, with_stdout };
 
 // Where standard output goes: a pipe the test reads, a device where every
-// write fails as on a full disk, or nowhere (the descriptor closed).
-enum class stdout_goes { pipe, full_device, closed };
+// write fails as on a full disk, nowhere (the descriptor closed), or a file
+// that may not grow past a limit (writes past it fail, as on a full quota).
+enum class stdout_goes { pipe, full_device, closed, size_limited_file };
 
 // Runs command with input on standard input (then closed), collecting both
 // output streams, or with_stdout both into out, as a terminal or "2>&1"
-// would show them. A run past timeout_seconds is killed.
+// would show them. A run past timeout_seconds is killed. For a size-limited
+// file, out is what the file holds afterwards.
 run_result run_program(const std::vector<std::string>& command, const std::string& input,
                        stderr_goes errors = stderr_goes::apart, int timeout_seconds = 30,
-                       stdout_goes output = stdout_goes::pipe);
+                       stdout_goes output = stdout_goes::pipe, long file_size_limit = 0);
 
 // The text with each "\n" turned into "\r\n", as a terminal shows it and
 // as a Windows program in text mode writes it.

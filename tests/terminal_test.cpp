@@ -37,14 +37,20 @@ testing::AssertionResult screen_shows(int master, std::string& seen, const std::
 
 // acnet on a fresh pseudo-terminal. No echo, so the screen holds only what
 // the program wrote (standard output and standard error alike); the
-// terminal turns each "\n" into "\r\n".
+// terminal turns each "\n" into "\r\n". With output_to_pipe, standard
+// output and standard error go into one pipe instead, as in "acnet 2>&1 |
+// tee log" typed at a terminal, and `master` is that pipe's reading end.
 struct terminal_run {
     pid_t child = -1;
     int master = -1;
+    int keyboard = -1;
     std::string seen;
 
-    terminal_run()
+    explicit terminal_run(bool output_to_pipe = false)
     {
+        int pipe_ends[2] = {-1, -1};
+        if (output_to_pipe && pipe(pipe_ends) != 0)
+            return;
         termios mode{};
         cfmakeraw(&mode);
         mode.c_lflag = ICANON;
@@ -54,20 +60,35 @@ struct terminal_run {
         mode.c_cc[VEOF] = 4;
         mode.c_cc[VMIN] = 1;
         std::vector<std::string> command = acnet_command();
-        child = forkpty(&master, nullptr, &mode, nullptr);
-        if (child == 0)
+        child = forkpty(&keyboard, nullptr, &mode, nullptr);
+        if (child == 0) {
+            if (output_to_pipe) {
+                dup2(pipe_ends[1], STDOUT_FILENO);
+                dup2(pipe_ends[1], STDERR_FILENO);
+                close(pipe_ends[0]);
+                close(pipe_ends[1]);
+            }
             exec_command(command);
+        }
+        if (output_to_pipe) {
+            close(pipe_ends[1]);
+            master = pipe_ends[0];
+        } else {
+            master = keyboard;
+        }
     }
 
     ~terminal_run()
     {
-        if (master >= 0)
+        if (master >= 0 && master != keyboard)
             close(master);
+        if (keyboard >= 0)
+            close(keyboard);
     }
 
     void type(const std::string& keys)
     {
-        ASSERT_EQ(static_cast<ssize_t>(keys.size()), write(master, keys.data(), keys.size()));
+        ASSERT_EQ(static_cast<ssize_t>(keys.size()), write(keyboard, keys.data(), keys.size()));
     }
 
     // The exit status, or -1 when the program did not exit normally.
@@ -100,24 +121,61 @@ TEST(Terminal, EachPromptIsShownBeforeItsRead)
 
 // A slip at the seventh prompt costs one line, not the six numbers already
 // typed: the message, the same prompt again, and the run goes on. The rest
-// of the refused line is dropped, not taken for the next entry.
+// of the refused line is dropped, not taken for the next entry; a refused
+// entry alone on its line drops nothing of the next line.
 TEST(Terminal, AnEntryThatIsNotANumberIsAskedForAgain)
 {
-    terminal_run run;
+    const struct {
+        const char* name;
+        const char* slip;
+    } rows[] = {
+        {"more entries after the slip on its line", "1,5 15 0\n"},
+        {"the slip alone on its line", "1,5\n"},
+        {"the slip at the end of a line of numbers", "1,5\t\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        terminal_run run;
+        ASSERT_GE(run.child, 0);
+        std::string expected = with_crlf(worked::banner + worked::first_prompts(6));
+        run.type("10\n-20\n8\n6\n3\n4\n");
+        expected += worked::prompts[6];
+        ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
+
+        run.type(row.slip);
+        expected += with_crlf(worked::not_a_number("Z4 - realni dio")) + worked::prompts[6];
+        ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
+
+        run.type("15\n0\n5\n5\n");
+        expected += worked::first_prompts(10).substr(worked::first_prompts(7).size()) +
+                    with_crlf(worked::report_B);
+        EXPECT_TRUE(screen_shows(run.master, run.seen, expected));
+        EXPECT_EQ(0, run.status());
+    }
+}
+
+// Typed at a terminal, the output piped on (a log): each prompt still
+// reaches the pipe before the program waits for its number, and a message
+// comes after the prompt it answers, then the prompt again. No terminal
+// stands between, so the line ends stay "\n".
+TEST(Terminal, OutputToAPipeStillGetsEachPromptBeforeItsRead)
+{
+    terminal_run run(true);
     ASSERT_GE(run.child, 0);
-    std::string expected = with_crlf(worked::banner + worked::first_prompts(6));
-    run.type("10\n-20\n8\n6\n3\n4\n");
-    expected += worked::prompts[6];
-    ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
-
-    run.type("1,5 15 0\n");
-    expected += with_crlf(worked::not_a_number("Z4 - realni dio")) + worked::prompts[6];
-    ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
-
-    run.type("15\n0\n5\n5\n");
-    expected += worked::first_prompts(10).substr(worked::first_prompts(7).size()) +
-                with_crlf(worked::report_B);
-    EXPECT_TRUE(screen_shows(run.master, run.seen, expected));
+    std::string expected = worked::banner;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(worked::prompts[i]);
+        expected += worked::prompts[i];
+        ASSERT_TRUE(screen_shows(run.master, run.seen, as_written(expected)));
+        if (i == 3) {
+            run.type("6,0\n");
+            expected += worked::not_a_number("Z3 - imaginarni dio") + worked::prompts[i];
+            ASSERT_TRUE(screen_shows(run.master, run.seen, as_written(expected)));
+        }
+        run.type(std::string(worked::answers_B[i]) + "\n");
+    }
+    expected += worked::report_B;
+    EXPECT_TRUE(screen_shows(run.master, run.seen, as_written(expected)));
     EXPECT_EQ(0, run.status());
 }
 
