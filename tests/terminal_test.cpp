@@ -179,6 +179,22 @@ TEST(Terminal, OutputToAPipeStillGetsEachPromptBeforeItsRead)
     EXPECT_EQ(0, run.status());
 }
 
+// Ctrl-D at a terminal whose output goes into a pipe: the line end the
+// program writes after the prompt still comes before the message.
+TEST(Terminal, EndOfInputWithOutputToAPipeKeepsTheOrder)
+{
+    terminal_run run(true);
+    ASSERT_GE(run.child, 0);
+    run.type("10\n-20\n");
+    std::string expected = worked::banner + worked::first_prompts(3);
+    ASSERT_TRUE(screen_shows(run.master, run.seen, as_written(expected)));
+
+    run.type("\x04");
+    expected += "\n" + worked::missing("Z3 - realni dio");
+    EXPECT_TRUE(screen_shows(run.master, run.seen, as_written(expected)));
+    EXPECT_EQ(1, run.status());
+}
+
 // Ctrl-D leaves the cursor after the prompt; the message starts a line of
 // its own, and the run ends without a report.
 TEST(Terminal, EndOfInputPutsTheMessageOnItsOwnLine)

@@ -89,13 +89,14 @@ def to_double(x):
     return round_to(x, *BINARY64)
 
 
-# The precision of every operation; 64 bits, the extended format. The slip
-# search of find_hard_networks.py changes it for one formula at a time.
-operation_bits = EXTENDED_BITS
+# The format of every operation: 64 bits, the extended format, its exponent
+# range unbounded. The slip search of find_hard_networks.py changes it for
+# one formula at a time.
+operation_format = (EXTENDED_BITS, None, None)
 
 
 def rounded(x):
-    return round_to(x, operation_bits)
+    return round_to(x, *operation_format)
 
 
 def add(a, b):
@@ -383,6 +384,13 @@ def scaled(digits, base, exponent, length):
 
 def read_number(text):
     """strtof's value when it takes the whole text, otherwise None."""
+    value = parse_number(text)
+    return value if value is None or is_special(value) else to_real(value)
+
+
+def parse_number(text):
+    """The exact value of the text when strtof takes all of it (a signed
+    zero, infinity or NaN as a float), otherwise None."""
     if len(text) > LONGEST_ENTRY or not text or "\0" in text:
         return None
     negative = text[0] == "-"
@@ -415,7 +423,7 @@ def read_number(text):
         return None
     if value == 0:
         return -0.0 if negative else 0.0
-    return to_real(-value if negative else value)
+    return -value if negative else value
 
 
 def split_entries(data):

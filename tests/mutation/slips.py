@@ -1,0 +1,248 @@
+"""Plausible slips in acnet's sources, the kind a later change brings in.
+
+Each replaces one exact text of one file (it must occur there exactly once:
+a slip that no longer applies means the list is out of date). `builds`
+names the builds where the slipped code is part of the program: "default"
+(the x87 unit on x86-64) and "soft" (the software extended layer forced).
+A slip that no input can expose carries the reason as `equivalent`; the
+script then expects it to survive, and says so when a test kills it. A slip
+that some input would expose but no test has yet found one for carries
+`unexposed`, saying what such an input needs: a known gap, reported on
+every run, never a pass.
+"""
+
+
+class Slip:
+    def __init__(self, name, path, old, new, builds=("default", "soft"), equivalent=None,
+                 unexposed=None):
+        self.name, self.path, self.old, self.new = name, path, old, new
+        self.builds, self.equivalent, self.unexposed = builds, equivalent, unexposed
+
+
+REDUCE = "src/network/reduce_network.cpp"
+CURRENTS = "src/network/distribute_currents.cpp"
+MAGNITUDE = "src/network/magnitude.cpp"
+WRITERS = "src/network/line_writers.cpp"
+VALUE = "src/network/complex_value.h"
+DIALOGUE = "src/dialogue/dialogue.cpp"
+STATE = "src/network/floating_point_state.cpp"
+SOFT = "src/network/soft_extended.cpp"
+
+SLIPS = [
+    # Whole functions in another precision.
+    Slip("reduce_network evaluated in double", REDUCE,
+         "    using E = Extended;\n", "    using E = double;\n"),
+    Slip("reduce_network evaluated in float", REDUCE,
+         "    using E = Extended;\n", "    using E = float;\n"),
+    Slip("the current divider evaluated in double", CURRENTS,
+         "    using E = Extended;\n    complex_value part;", "    using E = double;\n    complex_value part;"),
+    Slip("I1 and Iab evaluated in double", CURRENTS,
+         "    using E = Extended;\n    // 220", "    using E = double;\n    // 220"),
+    Slip("squared magnitudes evaluated in double", MAGNITUDE,
+         "    return Extended(z.re) * Extended(z.re) + Extended(z.im) * Extended(z.im);",
+         "    return Extended(double(z.re) * double(z.re) + double(z.im) * double(z.im));"),
+
+    # One row in another precision, or with an intermediate rounded.
+    Slip("P23.re in double", REDUCE,
+         "P23.re = Real(E(Z2.re) * E(Z3.re) - E(Z2.im) * E(Z3.im));",
+         "P23.re = Real(double(Z2.re) * double(Z3.re) - double(Z2.im) * double(Z3.im));"),
+    Slip("P23.im with its products rounded to float", REDUCE,
+         "P23.im = Real(E(Z2.re) * E(Z3.im) + E(Z2.im) * E(Z3.re));",
+         "P23.im = Real(E(Real(E(Z2.re) * E(Z3.im))) + E(Real(E(Z2.im) * E(Z3.re))));"),
+    Slip("P2354.re in binary128", REDUCE,
+         "P2354.re = Real(E(Z235.re) * E(Z4.re) - E(Z235.im) * E(Z4.im));",
+         "P2354.re = Real(__float128(Z235.re) * __float128(Z4.re) - __float128(Z235.im) * __float128(Z4.im));",
+         builds=("default",)),
+    Slip("P2354.im in double", REDUCE,
+         "P2354.im = Real(E(Z235.re) * E(Z4.im) + E(Z235.im) * E(Z4.re));",
+         "P2354.im = Real(double(Z235.re) * double(Z4.im) + double(Z235.im) * double(Z4.re));"),
+    Slip("S23.re in double", REDUCE,
+         "S23.re = Real(E(Z2.re) + E(Z3.re));", "S23.re = Real(double(Z2.re) + double(Z3.re));",
+         equivalent="a sum of two binary32 values is exact in binary64 unless the smaller is "
+                    "below 2^-29 of the larger's last place, and then both roundings give the larger"),
+    Slip("S2354.im in float", REDUCE,
+         "S2354.im = Real(E(Z235.im) + E(Z4.im));", "S2354.im = Z235.im + Z4.im;",
+         equivalent="one operation rounded once to binary32 is the same single rounding"),
+    Slip("Z23.re with D23 rounded to float", REDUCE,
+         "(E(P23.re) * E(S23.re)) / squared_magnitude(S23) +",
+         "(E(P23.re) * E(S23.re)) / E(Real(squared_magnitude(S23))) +"),
+    Slip("Z23.re in double", REDUCE,
+         "Z23.re = Real((E(P23.re) * E(S23.re)) / squared_magnitude(S23) + (E(P23.im) * E(S23.im)) / squared_magnitude(S23));",
+         "Z23.re = Real((double(P23.re) * double(S23.re)) / double(squared_magnitude(S23)) + (double(P23.im) * double(S23.im)) / double(squared_magnitude(S23)));"),
+    Slip("Z23.re's first quotient rounded to float", REDUCE,
+         "Z23.re = Real((E(P23.re) * E(S23.re)) / squared_magnitude(S23) +",
+         "Z23.re = Real(E(Real((E(P23.re) * E(S23.re)) / squared_magnitude(S23))) +"),
+    Slip("Z23.im in double", REDUCE,
+         "Z23.im = Real((E(S23.re) * E(P23.im) - E(S23.im) * E(P23.re)) / squared_magnitude(S23));",
+         "Z23.im = Real((double(S23.re) * double(P23.im) - double(S23.im) * double(P23.re)) / double(squared_magnitude(S23)));"),
+    Slip("Z2345.re with its numerator rounded to float", REDUCE,
+         "Z2345.re = Real((E(P2354.re) * E(S2354.re) + E(P2354.im) * E(S2354.im)) / squared_magnitude(S2354));",
+         "Z2345.re = Real(E(Real(E(P2354.re) * E(S2354.re) + E(P2354.im) * E(S2354.im))) / squared_magnitude(S2354));"),
+    Slip("Z2345.im with D2354 rounded to double", REDUCE,
+         "Z2345.im = Real((E(S2354.re) * E(P2354.im) - E(S2354.im) * E(P2354.re)) / squared_magnitude(S2354));",
+         "Z2345.im = Real((E(S2354.re) * E(P2354.im) - E(S2354.im) * E(P2354.re)) / E(double(squared_magnitude(S2354))));"),
+
+    # Another grouping or association than the table's.
+    Slip("Z23.re divides the sum once", REDUCE,
+         "Z23.re = Real((E(P23.re) * E(S23.re)) / squared_magnitude(S23) + (E(P23.im) * E(S23.im)) / squared_magnitude(S23));",
+         "Z23.re = Real((E(P23.re) * E(S23.re) + E(P23.im) * E(S23.im)) / squared_magnitude(S23));"),
+    Slip("Z2345.re adds two quotients", REDUCE,
+         "Z2345.re = Real((E(P2354.re) * E(S2354.re) + E(P2354.im) * E(S2354.im)) / squared_magnitude(S2354));",
+         "Z2345.re = Real((E(P2354.re) * E(S2354.re)) / squared_magnitude(S2354) + (E(P2354.im) * E(S2354.im)) / squared_magnitude(S2354));"),
+    Slip("Z23.im multiplies by the reciprocal of D23", REDUCE,
+         "Z23.im = Real((E(S23.re) * E(P23.im) - E(S23.im) * E(P23.re)) / squared_magnitude(S23));",
+         "Z23.im = Real((E(S23.re) * E(P23.im) - E(S23.im) * E(P23.re)) * (E(1) / squared_magnitude(S23)));"),
+    Slip("Z23.im with its products' factors swapped", REDUCE,
+         "Z23.im = Real((E(S23.re) * E(P23.im) - E(S23.im) * E(P23.re)) / squared_magnitude(S23));",
+         "Z23.im = Real((E(P23.im) * E(S23.re) - E(P23.re) * E(S23.im)) / squared_magnitude(S23));",
+         equivalent="multiplication is commutative in every IEEE rounding, signed zeros and NaN included"),
+    Slip("D as im * im + re * re", MAGNITUDE,
+         "    return Extended(z.re) * Extended(z.re) + Extended(z.im) * Extended(z.im);",
+         "    return Extended(z.im) * Extended(z.im) + Extended(z.re) * Extended(z.re);",
+         equivalent="a + b against b + a: addition is commutative in IEEE arithmetic; the squares "
+                    "are never negative zeros"),
+    Slip("the divider's terms as X * (S * I)", CURRENTS,
+         "part.re = Real((E(X.re) * E(S.re) * E(I.re) +", "part.re = Real((E(X.re) * (E(S.re) * E(I.re)) +",
+         equivalent="a product of two binary32 values is exact in 64 bits, so either way the "
+                    "term is the exact product of three rounded once"),
+    Slip("the divider's real sum grouped in pairs", CURRENTS,
+         "part.re = Real((E(X.re) * E(S.re) * E(I.re) + E(X.re) * E(S.im) * E(I.im) - E(X.im) * E(S.re) * E(I.im) + E(X.im) * E(S.im) * E(I.re))",
+         "part.re = Real(((E(X.re) * E(S.re) * E(I.re) + E(X.re) * E(S.im) * E(I.im)) - (E(X.im) * E(S.re) * E(I.im) - E(X.im) * E(S.im) * E(I.re)))"),
+    Slip("the divider's imaginary sum from the right", CURRENTS,
+         "part.im = Real((E(X.re) * E(S.re) * E(I.im) - E(X.re) * E(S.im) * E(I.re) + E(X.im) * E(S.re) * E(I.re) + E(X.im) * E(S.im) * E(I.im))",
+         "part.im = Real((E(X.re) * E(S.re) * E(I.im) - (E(X.re) * E(S.im) * E(I.re) - (E(X.im) * E(S.re) * E(I.re) + E(X.im) * E(S.im) * E(I.im))))"),
+    Slip("the divider's real part divides each term", CURRENTS,
+         "part.re = Real((E(X.re) * E(S.re) * E(I.re) + E(X.re) * E(S.im) * E(I.im) - E(X.im) * E(S.re) * E(I.im) + E(X.im) * E(S.im) * E(I.re)) / squared_magnitude(S));",
+         "part.re = Real(E(X.re) * E(S.re) * E(I.re) / squared_magnitude(S) + E(X.re) * E(S.im) * E(I.im) / squared_magnitude(S) - E(X.im) * E(S.re) * E(I.im) / squared_magnitude(S) + E(X.im) * E(S.im) * E(I.re) / squared_magnitude(S));"),
+    Slip("the divider's imaginary part with D rounded to float", CURRENTS,
+         "E(X.im) * E(S.im) * E(I.im)) / squared_magnitude(S));",
+         "E(X.im) * E(S.im) * E(I.im)) / E(Real(squared_magnitude(S))));"),
+    Slip("I1.re as Zekv.re * (220 / DZ)", CURRENTS,
+         "s.I1.re = Real((E(s.Zekv.re) * 220) / squared_magnitude(s.Zekv));",
+         "s.I1.re = Real(E(s.Zekv.re) * (E(220) / squared_magnitude(s.Zekv)));"),
+    Slip("I1.im as -(Zekv.im * 220) / DZ", CURRENTS,
+         "s.I1.im = Real((E(s.Zekv.im) * -220) / squared_magnitude(s.Zekv));",
+         "s.I1.im = Real(-(E(s.Zekv.im) * 220) / squared_magnitude(s.Zekv));",
+         builds=("default",),
+         equivalent="negating the product instead of the constant gives the same value and the "
+                     "same zero sign; only a NaN's sign could differ, and every NaN prints as nan "
+                     "(the soft layer has no unary minus, so only the x87 build has this slip)"),
+    Slip("I1.im with DZ rounded to float", CURRENTS,
+         "s.I1.im = Real((E(s.Zekv.im) * -220) / squared_magnitude(s.Zekv));",
+         "s.I1.im = Real((E(s.Zekv.im) * -220) / E(Real(squared_magnitude(s.Zekv))));"),
+
+    # A stored value reused unrounded: two rows fused into one expression.
+    Slip("Z235.re from Z23.re unrounded", REDUCE,
+         "Z235.re = Real(E(Z23.re) + E(Z5.re));",
+         "Z235.re = Real((E(P23.re) * E(S23.re)) / squared_magnitude(S23) + (E(P23.im) * E(S23.im)) / squared_magnitude(S23) + E(Z5.re));"),
+    Slip("S2354.im from Z235.im unrounded", REDUCE,
+         "S2354.im = Real(E(Z235.im) + E(Z4.im));",
+         "S2354.im = Real(E(Z23.im) + E(Z5.im) + E(Z4.im));"),
+    Slip("Zekv.re from Z2345.re unrounded", REDUCE,
+         "Zekv.re = Real(E(Z2345.re) + E(Z1.re));",
+         "Zekv.re = Real((E(P2354.re) * E(S2354.re) + E(P2354.im) * E(S2354.im)) / squared_magnitude(S2354) + E(Z1.re));"),
+
+    # magnitude.
+    Slip("magnitude: the sum rounded to float before the square root", MAGNITUDE,
+         "return Real(std::sqrt(double(squared_magnitude(z))));",
+         "return Real(std::sqrt(double(Real(squared_magnitude(z)))));"),
+    Slip("magnitude: the square root in float", MAGNITUDE,
+         "return Real(std::sqrt(double(squared_magnitude(z))));",
+         "return std::sqrt(Real(squared_magnitude(z)));"),
+    Slip("magnitude: the square root in long double", MAGNITUDE,
+         "return Real(std::sqrt(double(squared_magnitude(z))));",
+         "return Real(std::sqrt(static_cast<long double>(double(squared_magnitude(z)))));"),
+    Slip("magnitude: hypot instead of the square root of the sum", MAGNITUDE,
+         "return Real(std::sqrt(double(squared_magnitude(z))));",
+         "return Real(std::hypot(double(z.re), double(z.im)));"),
+    Slip("magnitude of the wrong current", CURRENTS,
+         "s.I3_ef = magnitude(s.I3);", "s.I3_ef = magnitude(s.I2);"),
+
+    # The text of a number.
+    Slip("number text buffer a few bytes short", VALUE,
+         "    char text[56];", "    char text[51];"),
+    Slip("NaN printed by the C library", WRITERS,
+         "    if (std::isnan(x))", "    if (false)"),
+    Slip("number text in \"%14.9f\"", WRITERS,
+         '"%14.10f", static_cast<double>(x)', '"%14.9f", static_cast<double>(x)'),
+    Slip("Iab printed without its empty line", CURRENTS,
+         '(struja od I3 i I4) je ", s.Iab, "\\n\\n");', '(struja od I3 i I4) je ", s.Iab, "\\n");'),
+
+    # Reading the entries.
+    Slip("an entry read as double and narrowed to float", DIALOGUE,
+         "    float value = std::strtof(text, &end);",
+         "    float value = static_cast<float>(std::strtod(text, &end));"),
+    Slip("the length limit off by one", DIALOGUE,
+         "    if (length > longest_entry)", "    if (length >= longest_entry)"),
+    Slip("a long entry cut instead of refused", DIALOGUE,
+         "    if (length > longest_entry)\n        return entry::not_a_number;\n",
+         "    if (length > longest_entry)\n        length = longest_entry;\n"),
+    Slip("the entry ends at a NUL", DIALOGUE,
+         "    if (end != text + length)", "    if (*end != '\\0')"),
+    Slip("only blanks separate entries", DIALOGUE,
+         "    for (; c != EOF && !std::isspace(c); c = std::getchar()) {",
+         "    for (; c != EOF && c != ' ' && c != '\\n'; c = std::getchar()) {"),
+    Slip("the character after an entry is lost", DIALOGUE,
+         "    if (c != EOF)\n        std::ungetc(c, stdin);\n", "\n"),
+
+    # The dialogue.
+    Slip("a prompt flushed only when standard output is a terminal", DIALOGUE,
+         "        std::fflush(stdout);\n        switch",
+         "        if (isatty(fileno(stdout)))\n            std::fflush(stdout);\n        switch"),
+    Slip("the message written before the text already buffered", DIALOGUE,
+         "    std::fflush(stdout);\n    std::fprintf(stderr, message, name);",
+         "    std::fprintf(stderr, message, name);"),
+    Slip("the rest of a refused line kept", DIALOGUE,
+         "            discard_line();\n", "\n"),
+    Slip("a refused line dropped up to the next line's end", DIALOGUE,
+         "    int c = std::getchar();\n    while (c != EOF && c != '\\n')\n        c = std::getchar();\n}",
+         "    int c = std::getchar();\n    while (c != EOF && c != '\\n')\n        c = std::getchar();\n"
+         "    if (c == '\\n')\n        for (c = std::getchar(); c != EOF && c != '\\n';)\n            c = std::getchar();\n}"),
+    Slip("no line end before the message after Ctrl-D", DIALOGUE,
+         '            if (terminal)\n                std::fputs("\\n", stdout);\n', "\n"),
+    Slip("a refused entry asked again from a pipe too", DIALOGUE,
+         "            if (!terminal)\n                return false;\n", "\n"),
+    Slip("a failed write part way not noticed", DIALOGUE,
+         "    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {",
+         "    if (std::fflush(stdout) != 0) {"),
+    Slip("a failed write reported with status 0", DIALOGUE,
+         "        std::fputs(failed_write, stderr);\n        status = 1;",
+         "        std::fputs(failed_write, stderr);"),
+    Slip("a report written after a missing entry", DIALOGUE,
+         "    if (read_impedances(z)) {", "    if (read_impedances(z) || true) {"),
+
+    # The floating-point state.
+    Slip("x87 precision left at 53 bits", STATE,
+         "const unsigned short word = 0x037f;", "const unsigned short word = 0x027f;",
+         builds=("default",)),
+    Slip("x87 rounding toward zero", STATE,
+         "const unsigned short word = 0x037f;", "const unsigned short word = 0x0f7f;",
+         builds=("default",)),
+    Slip("x87 control word never set", STATE,
+         "    set_x87_control_word();\n}", "}", builds=("default",),
+         equivalent="glibc's fesetenv(FE_DFL_ENV), called just before, already restores the x87 "
+                    "control word (64 bits, to nearest); the instruction guards C runtimes whose "
+                    "default environment leaves the precision alone, and none of them runs here"),
+
+    # The software extended layer.
+    Slip("soft layer: ties rounded away from zero", SOFT,
+         "    if (round && (sticky || (significand & 1))) {", "    if (round) {",
+         builds=("soft",)),
+    Slip("soft layer: the sticky bit of a quotient dropped", SOFT,
+         "    bool sticky = remainder.low != 0 || remainder.high != 0;", "    bool sticky = false;",
+         builds=("soft",)),
+    Slip("soft layer: quotient bits for the rounding bit cut short", SOFT,
+         "    const int extra = 66;", "    const int extra = 64;", builds=("soft",)),
+    Slip("soft layer: one quotient bit fewer", SOFT,
+         "    const int extra = 66;", "    const int extra = 65;", builds=("soft",),
+         equivalent="a quotient of 65 or 66 bits still has its rounding bit below the 64 kept, "
+                    "and the remainder gives the sticky bit: enough to round correctly"),
+    Slip("soft layer: x - x is -0", SOFT,
+         "        return special(kind::zero, false);  // x - x", "        return special(kind::zero, a.negative);  // x - x",
+         builds=("soft",)),
+    Slip("soft layer: what b loses is not jammed into bit 0", SOFT,
+         "        small.low |= 1;", "        small.low |= 0;", builds=("soft",)),
+    Slip("soft layer: binary32 ties rounded up", SOFT,
+         "    if (round && (sticky || (kept & 1)))\n        ++kept;", "    if (round)\n        ++kept;",
+         builds=("soft",)),
+]
