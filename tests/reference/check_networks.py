@@ -263,8 +263,9 @@ def check(command, network):
 def check_all(command, networks):
     failures = 0
     total = 0
-    # The reference is slow: one process a core.
-    with ProcessPoolExecutor() as pool:
+    # The reference is slow: one process a core, unless ACNET_REFERENCE_JOBS
+    # says otherwise.
+    with ProcessPoolExecutor(int(os.environ.get("ACNET_REFERENCE_JOBS") or os.cpu_count() or 2)) as pool:
         for story in pool.map(functools.partial(check, command), networks, chunksize=8):
             total += 1
             if story is not None:
