@@ -326,15 +326,10 @@ def cancelling_divider(rng):
     changes = {"Z2.re": 0.0, "Z2.im": 0.0, "Z4.re": a * scale, "Z4.im": b * scale,
                "Z5.re": (c - a) * scale, "Z5.im": (d - b) * scale, "Z1.re": 0.0, "Z1.im": 0.0}
     entries = gen.with_values(entries, {name: float.hex(v) for name, v in changes.items()})
-    v = stored(entries)
+    v = gen.stored(entries)
     small = abs(v["Z2345.re"]) * 2.0 ** -rng.randint(14, 22)
     changes = {"Z1.re": gen.to_f32(-v["Z2345.re"] + small), "Z1.im": -v["Z2345.im"]}
     return gen.with_values(entries, {name: gen.float_text(rng, x) for name, x in changes.items()})
-
-
-def stored(entries):
-    values = {name: ref.read_number(text) for name, text in zip(ref.ENTRIES, entries)}
-    return {name: float(x) for name, x in ref.solve(values).items() if not name.startswith("~")}
 
 
 def double_rounding_entry(rng):
@@ -350,19 +345,18 @@ def double_rounding_entry(rng):
     return entries
 
 
-# Entries each row depends on, in the order the reduction takes them in.
-ROW_ENTRIES = {}
-for _name, _ in ref.FORMULAS:
-    _depth = ["P23", "S23", "Z23", "Z235", "P2354", "S2354", "Z2345", "Zekv"]
-    _base = _name.split(".")[0]
-    _entries = ["Z2", "Z3"]
-    if _base not in ("P23", "S23", "Z23"):
-        _entries.append("Z5")
-    if _base not in ("P23", "S23", "Z23", "Z235"):
-        _entries.append("Z4")
-    if _base not in _depth[:7]:
-        _entries.append("Z1")
-    ROW_ENTRIES[_name] = [e + part for e in _entries for part in (".re", ".im")]
+def entries_of(row):
+    """The entries a row depends on: Z2 and Z3 from the start, Z5 from
+    Z235 on, Z4 from P2354 on, Z1 from Zekv on (the currents need all)."""
+    quantity = row.split(".")[0]
+    impedances = ["Z2", "Z3"]
+    if quantity not in ("P23", "S23", "Z23"):
+        impedances.append("Z5")
+    if quantity not in ("P23", "S23", "Z23", "Z235"):
+        impedances.append("Z4")
+    if quantity not in ("P23", "S23", "Z23", "Z235", "P2354", "S2354", "Z2345"):
+        impedances.append("Z1")
+    return [z + part for z in impedances for part in (".re", ".im")]
 
 
 def row_value(entries, row):
@@ -443,7 +437,7 @@ def approaching(rng, row, target, base=None):
         if not here:
             break
         lever = None
-        for name in ROW_ENTRIES[row]:
+        for name in entries_of(row):
             at = ref.ENTRIES.index(name)
             x = gen.to_f32(float(ref.read_number(entries[at])))
             if x == 0 or x != x or abs(x) == float("inf"):
