@@ -75,20 +75,13 @@ SLIPS = [
          "Z23.re = Real(E(Real((E(P23.re) * E(S23.re)) / squared_magnitude(S23))) +"),
     Slip("Z23.im in double", REDUCE,
          "Z23.im = Real((E(S23.re) * E(P23.im) - E(S23.im) * E(P23.re)) / squared_magnitude(S23));",
-         "Z23.im = Real((double(S23.re) * double(P23.im) - double(S23.im) * double(P23.re)) / double(squared_magnitude(S23)));",
-         unexposed="Z23.im's numerator is the difference of two exact products, exact in 53 bits and 64 "
-                   "alike; only D23 and the quotient round, so a network needs Z23.im within about "
-                   "2^-53 of a point half-way between two binary32 values; the corpus search gets "
-                   "to about 2^-47"),
+         "Z23.im = Real((double(S23.re) * double(P23.im) - double(S23.im) * double(P23.re)) / double(squared_magnitude(S23)));"),
     Slip("Z2345.re with its numerator rounded to float", REDUCE,
          "Z2345.re = Real((E(P2354.re) * E(S2354.re) + E(P2354.im) * E(S2354.im)) / squared_magnitude(S2354));",
          "Z2345.re = Real(E(Real(E(P2354.re) * E(S2354.re) + E(P2354.im) * E(S2354.im))) / squared_magnitude(S2354));"),
     Slip("Z2345.im with D2354 rounded to double", REDUCE,
          "Z2345.im = Real((E(S2354.re) * E(P2354.im) - E(S2354.im) * E(P2354.re)) / squared_magnitude(S2354));",
-         "Z2345.im = Real((E(S2354.re) * E(P2354.im) - E(S2354.im) * E(P2354.re)) / E(double(squared_magnitude(S2354))));",
-         unexposed="only D2354's rounding changes, by 2^-53 of it, so a network needs Z2345.im within "
-                   "about 2^-53 of a point half-way between two binary32 values; the corpus search "
-                   "gets to about 2^-47"),
+         "Z2345.im = Real((E(S2354.re) * E(P2354.im) - E(S2354.im) * E(P2354.re)) / E(double(squared_magnitude(S2354))));"),
 
     # Another grouping or association than the table's.
     Slip("Z23.re divides the sum once", REDUCE,
@@ -99,10 +92,7 @@ SLIPS = [
          "Z2345.re = Real((E(P2354.re) * E(S2354.re)) / squared_magnitude(S2354) + (E(P2354.im) * E(S2354.im)) / squared_magnitude(S2354));"),
     Slip("Z23.im multiplies by the reciprocal of D23", REDUCE,
          "Z23.im = Real((E(S23.re) * E(P23.im) - E(S23.im) * E(P23.re)) / squared_magnitude(S23));",
-         "Z23.im = Real((E(S23.re) * E(P23.im) - E(S23.im) * E(P23.re)) * (E(1) / squared_magnitude(S23)));",
-         unexposed="one more rounding of 2^-64 at the end, which no cancellation enlarges: a network "
-                   "needs Z23.im within about 2^-63 of a point half-way between two binary32 values; "
-                   "the corpus search gets to about 2^-47"),
+         "Z23.im = Real((E(S23.re) * E(P23.im) - E(S23.im) * E(P23.re)) * (E(1) / squared_magnitude(S23)));"),
     Slip("Z23.im with its products' factors swapped", REDUCE,
          "Z23.im = Real((E(S23.re) * E(P23.im) - E(S23.im) * E(P23.re)) / squared_magnitude(S23));",
          "Z23.im = Real((E(P23.im) * E(S23.re) - E(P23.re) * E(S23.im)) / squared_magnitude(S23));",

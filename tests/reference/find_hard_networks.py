@@ -3,7 +3,7 @@ formula row (another precision, an intermediate rounded, another grouping
 or association, an earlier value reused unrounded), a network on which the
 slipped evaluation prints another report than the right one.
 
-    find_hard_networks.py search [--tries N]   writes hard_networks.txt
+    find_hard_networks.py search [--only TEXT]  writes hard_networks.txt
     find_hard_networks.py verify               each network still exposes its slip
 
 A slip here is the reference with one row, `magnitude` or the reading of
@@ -332,6 +332,67 @@ def cancelling_divider(rng):
     return gen.with_values(entries, {name: gen.float_text(rng, x) for name, x in changes.items()})
 
 
+def imaginary_quotient_near_midpoint(rng, closeness=54):
+    """Z3 = s (a power of two) and Z2 = (w - s) + x i: then P23 = (w - s) s
+    + x s i and S23 = w + x i, all exact, and Z23.im = x s^2 / (w^2 + x^2)
+    = (s^2 / x) / (1 + w^2 / x^2). With x near 2^32 and w near 2^16, w's
+    steps move it by about 2^-54 of itself, fine enough to put it within
+    2^-closeness of the half-way point below s^2 / x; then rounding D23 or
+    the quotient once more, or through 53 bits, rounds it the other way.
+    Half of them build the same in Z2345.im from Z5 and Z4 (Z2 = 0)."""
+    for _ in range(5000):
+        x = Fraction(gen.to_f32(2.0 ** rng.uniform(32, 33)))
+        s = Fraction(2) ** rng.randint(14, 16)
+        top = s * s / x
+        m = nearest_midpoint(top)
+        if m >= top:
+            m -= Fraction(2) ** (ref.floor_log2(top) - 23)
+        ratio = top / m - 1  # must be w^2 / x^2
+        if not Fraction(1, 2**34) < ratio < Fraction(1, 2**30):
+            continue
+        w0 = gen.to_f32(float(x) * math.sqrt(float(ratio)))
+        for k in range(-3, 4):
+            w = Fraction(from_order_key(order_key(w0) + k))
+            v = x * s * s / (w * w + x * x)
+            if w >= s and abs(v - m) < m * Fraction(1, 2**closeness):
+                entries = gen.decimals(rng)
+                parts = {"re": float(w - s), "im": float(x)}
+                if rng.random() < 0.5:
+                    changes = {"Z2.re": parts["re"], "Z2.im": parts["im"], "Z3.re": float(s), "Z3.im": 0.0}
+                else:
+                    changes = {"Z2.re": 0.0, "Z2.im": 0.0, "Z5.re": parts["re"], "Z5.im": parts["im"],
+                               "Z4.re": float(s), "Z4.im": 0.0}
+                return gen.with_values(entries, {n: gen.float_text(rng, v) for n, v in changes.items()})
+    return None
+
+
+def real_quotient_near_midpoint(rng, closeness=54):
+    """Z2 = 0 (so Z235 = Z5), Z5 = a + b i and Z4 = s, a power of two:
+    Z2345.re = s (a S + b^2) / (S^2 + b^2) with S = a + s rounded. With a
+    near 2^-6 s and b near 2^12.5 s it lies just below s, and a's steps,
+    finer than S's, move it by about 2^-55: enough to put it within
+    2^-closeness of the half-way point below s. Rounding the numerator
+    through 53 bits then rounds it the other way."""
+    for _ in range(200):
+        s = Fraction(2) ** rng.randint(0, 4)
+        a0 = Fraction(gen.to_f32(float(s) * 2.0 ** -6 * rng.uniform(1, 2)))
+        S = Fraction(gen.to_f32(float(a0 + s)))
+        m = s * (1 - Fraction(1, 2**25))
+        b = Fraction(gen.to_f32(math.sqrt(float(S * (m * S - s * a0) / (s - m)))))
+        a_exact = ((m / s) * (S * S + b * b) - b * b) / S
+        for k in range(-3, 4):
+            a = Fraction(from_order_key(order_key(gen.to_f32(float(a_exact))) + k))
+            if Fraction(gen.to_f32(float(a + s))) != S:
+                continue
+            v = s * (a * S + b * b) / (S * S + b * b)
+            if 0 < abs(v - m) < m * Fraction(1, 2**closeness):
+                changes = {"Z2.re": 0.0, "Z2.im": 0.0, "Z5.re": float(a), "Z5.im": float(b),
+                           "Z4.re": float(s), "Z4.im": 0.0}
+                return gen.with_values(gen.decimals(rng),
+                                       {n: gen.float_text(rng, v) for n, v in changes.items()})
+    return None
+
+
 def double_rounding_entry(rng):
     """A decimal entry a hair off a binary32 midpoint, closer to it than
     binary64 can tell: strtod puts it on the midpoint, and narrowing then
@@ -561,7 +622,13 @@ def find_one(slip_index, tries, rounds):
             networks = source_current_near_midpoint(rng, rng.choice((54, 64)))
         elif slip.row.startswith(("P23.", "P2354.")):
             networks = [constructed(rng) for _ in range(10)]
-        elif slip.row in ("Z23.re", "Z2345.re") and rng.random() < 0.5:
+        elif slip.row in ("Z23.im", "Z2345.im"):
+            networks = [n for n in (imaginary_quotient_near_midpoint(rng, rng.choice((54, 64)))
+                                    for _ in range(10)) if n]
+        elif slip.row == "Z2345.re" and rng.random() < 0.5:
+            networks = [n for n in (real_quotient_near_midpoint(rng, rng.choice((54, 64)))
+                                    for _ in range(10)) if n]
+        elif slip.row in ("Z23.re", "Z2345.re"):
             networks = [cancelling_quotients(rng) for _ in range(5)]
         elif slip.row[:3] in ("I4.", "I5.", "I3.", "I2.") and rng.random() < 0.5:
             networks = [cancelling_divider(rng) for _ in range(5)]
@@ -573,22 +640,30 @@ def find_one(slip_index, tries, rounds):
     return None
 
 
-def search(tries, rounds):
-    found, missing = [], []
+def search(tries, rounds, only=None):
+    """Finds a network for each slip (those whose name contains `only`,
+    keeping the corpus's networks for the others) and writes the corpus."""
+    kept = dict(gen.corpus_networks(CORPUS)) if only else {}
+    chosen = [k for k, slip in enumerate(SLIPS) if not only or only in slip.name]
+    found = {name: data.split() for name, data in kept.items()}
     with ProcessPoolExecutor() as pool:
-        hits = pool.map(functools.partial(find_one, tries=tries, rounds=rounds), range(len(SLIPS)))
-        for slip, hit in zip(SLIPS, hits):
-            print("%-60s %s" % (slip.name, "found" if hit else "not found"), flush=True)
-            (found if hit else missing).append((slip.name, hit))
+        hits = pool.map(functools.partial(find_one, tries=tries, rounds=rounds), chosen)
+        for k, hit in zip(chosen, hits):
+            print("%-60s %s" % (SLIPS[k].name, "found" if hit else "not found"), flush=True)
+            found.pop(SLIPS[k].name, None)
+            if hit:
+                found[SLIPS[k].name] = hit
     with open(CORPUS, "w") as f:
         f.write("# Hard networks, found by tests/reference/find_hard_networks.py: each line names\n"
                 "# the slip its network exposes (the report differs in at least one digit from\n"
                 "# the right one), then its ten entries in prompt order (Z2, Z3, Z5, Z4, Z1,\n"
                 "# real part first).\n")
-        for name, entries in found:
-            f.write("%s: %s\n" % (name, " ".join(entries)))
-    print("%d slips: %d found, %d not found" % (len(SLIPS), len(found), len(missing)))
-    for name, _ in missing:
+        for slip in SLIPS:
+            if slip.name in found:
+                f.write("%s: %s\n" % (slip.name, " ".join(found[slip.name])))
+    missing = [slip.name for slip in SLIPS if slip.name not in found]
+    print("%d slips: %d found, %d not found" % (len(SLIPS), len(SLIPS) - len(missing), len(missing)))
+    for name in missing:
         print("  not found: " + name)
 
 
@@ -610,10 +685,11 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("what", choices=("search", "verify"))
     parser.add_argument("--tries", type=int, default=300, help="general candidates a slip")
-    parser.add_argument("--rounds", type=int, default=40, help="cancelling networks a slip")
+    parser.add_argument("--rounds", type=int, default=40, help="constructed networks a slip")
+    parser.add_argument("--only", help="search the slips whose name contains this text, keep the rest")
     args = parser.parse_args()
     if args.what == "search":
-        search(args.tries, args.rounds)
+        search(args.tries, args.rounds, args.only)
     else:
         sys.exit(0 if verify() else 1)
 
