@@ -8,8 +8,7 @@ two builds: the default one and one with the software extended layer
 forced. Each slip is built and tested in the builds its code is part of;
 it is killed when the suite fails in every one of them (a slip that does
 not compile there counts as caught by the compiler). Exits non-zero when a slip not marked equivalent
-survives (a known gap included), or when one marked equivalent or
-unexposed is killed (its mark is wrong).
+survives, or when one marked equivalent is killed (its reason is wrong).
 Takes some minutes: every slip is a rebuild and a run of the suite.
 """
 
@@ -79,7 +78,7 @@ def main():
             print("the %s build does not pass its own suite before any slip" % name)
             return 2
 
-    wrong, gaps = [], []
+    wrong = []
     started = time.time()
     for n, slip in enumerate(slips, 1):
         path = os.path.join(tree, slip.path)
@@ -103,14 +102,11 @@ def main():
         survived = any(o == "survived" for o in outcomes.values())
         verdict = ", ".join("%s %s" % (b, o) for b, o in outcomes.items())
         note = ""
-        if survived and slip.unexposed:
-            note = "  (known gap: %s)" % slip.unexposed
-            gaps.append(slip)
-        elif survived and not slip.equivalent:
+        if survived and not slip.equivalent:
             note = "  <-- SURVIVES: a missing test"
             wrong.append(slip)
-        elif not survived and (slip.equivalent or slip.unexposed):
-            note = "  <-- marked %s, yet a test fails" % ("equivalent" if slip.equivalent else "unexposed")
+        elif not survived and slip.equivalent:
+            note = "  <-- marked equivalent, yet a test fails"
             wrong.append(slip)
         elif survived:
             note = "  (equivalent: %s)" % slip.equivalent
@@ -119,14 +115,12 @@ def main():
         quiet(["cmake", "--build", build, "--parallel", "2"])
 
     equivalent = sum(1 for s in slips if s.equivalent)
-    killed = len(slips) - equivalent - len(gaps) - len(wrong)
-    print("\n%d slips: %d killed, %d equivalent, %d known gaps, %d wrong, in %.0f s"
-          % (len(slips), killed, equivalent, len(gaps), len(wrong), time.time() - started))
-    for slip in gaps:
-        print("  known gap: " + slip.name)
+    killed = len(slips) - equivalent - len(wrong)
+    print("\n%d slips: %d killed, %d equivalent, %d wrong, in %.0f s"
+          % (len(slips), killed, equivalent, len(wrong), time.time() - started))
     for slip in wrong:
         print("  wrong: " + slip.name)
-    return 1 if wrong or gaps else 0
+    return 1 if wrong else 0
 
 
 if __name__ == "__main__":

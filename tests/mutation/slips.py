@@ -5,18 +5,14 @@ a slip that no longer applies means the list is out of date). `builds`
 names the builds where the slipped code is part of the program: "default"
 (the x87 unit on x86-64) and "soft" (the software extended layer forced).
 A slip that no input can expose carries the reason as `equivalent`; the
-script then expects it to survive, and says so when a test kills it. A slip
-that some input would expose but no test has yet found one for carries
-`unexposed`, saying what such an input needs: a known gap, reported on
-every run, never a pass.
+script then expects it to survive, and says so when a test kills it.
 """
 
 
 class Slip:
-    def __init__(self, name, path, old, new, builds=("default", "soft"), equivalent=None,
-                 unexposed=None):
+    def __init__(self, name, path, old, new, builds=("default", "soft"), equivalent=None):
         self.name, self.path, self.old, self.new = name, path, old, new
-        self.builds, self.equivalent, self.unexposed = builds, equivalent, unexposed
+        self.builds, self.equivalent = builds, equivalent
 
 
 REDUCE = "src/network/reduce_network.cpp"
