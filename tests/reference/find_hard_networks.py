@@ -453,7 +453,8 @@ def nearly_resistive(rng):
     entries = []
     for _ in range(5):
         resistance = gen.log_uniform(rng, -1, 3)
-        entries += ["%.9g" % gen.to_f32(resistance), "%.9g" % gen.to_f32(abs(resistance) * gen.log_uniform(rng, ratio - 1, ratio + 1))]
+        reactance = abs(resistance) * gen.log_uniform(rng, ratio - 1, ratio + 1)
+        entries += ["%.9g" % gen.to_f32(resistance), "%.9g" % gen.to_f32(reactance)]
     return entries
 
 
@@ -464,7 +465,7 @@ def graded(rng):
             for _ in range(10)]
 
 
-def approaching(rng, row, target, base=None):
+def approaching(rng, row, target):
     """Networks on which one row's exact value comes very close to a target:
     zero (its terms cancel, so every rounding inside it shows) or a point
     half-way between two binary32 values (so rounding once and rounding
@@ -473,8 +474,8 @@ def approaching(rng, row, target, base=None):
     needs the largest move to get there is the finest lever and goes next.
     Returns the networks of every stage, the last ones a few units either
     side of the crossing."""
-    entries = (base or rng.choice((gen.decimals, gen.nearly_reactive, nearly_resistive, gen.one_scale,
-                                   graded, graded)))(rng)
+    entries = rng.choice((gen.decimals, gen.nearly_reactive, nearly_resistive, gen.one_scale,
+                          graded, graded))(rng)
     value = row_value(entries, row)
     if value is None or ref.is_special(value):
         return []
