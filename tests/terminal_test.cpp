@@ -18,14 +18,14 @@ namespace {
 
 // Reads from the terminal until it has shown as much as expected, then
 // compares; gives up after a long quiet time, as a hung program would be.
-testing::AssertionResult screen_shows(int master, std::string& seen, const std::string& expected)
+testing::AssertionResult screen_shows(int screen, std::string& seen, const std::string& expected)
 {
     while (seen.size() < expected.size()) {
-        pollfd p{master, POLLIN, 0};
+        pollfd p{screen, POLLIN, 0};
         if (poll(&p, 1, 20000) <= 0)
             break;
         char chunk[1024];
-        ssize_t n = read(master, chunk, sizeof chunk);
+        ssize_t n = read(screen, chunk, sizeof chunk);
         if (n <= 0)
             break;
         seen.append(chunk, static_cast<size_t>(n));
@@ -39,10 +39,11 @@ testing::AssertionResult screen_shows(int master, std::string& seen, const std::
 // the program wrote (standard output and standard error alike); the
 // terminal turns each "\n" into "\r\n". With output_to_pipe, standard
 // output and standard error go into one pipe instead, as in "acnet 2>&1 |
-// tee log" typed at a terminal, and `master` is that pipe's reading end.
+// tee log" typed at a terminal. `screen` is where the test reads what the
+// program wrote (the terminal, or that pipe), `keyboard` where it types.
 struct terminal_run {
     pid_t child = -1;
-    int master = -1;
+    int screen = -1;
     int keyboard = -1;
     std::string seen;
 
@@ -72,16 +73,16 @@ struct terminal_run {
         }
         if (output_to_pipe) {
             close(pipe_ends[1]);
-            master = pipe_ends[0];
+            screen = pipe_ends[0];
         } else {
-            master = keyboard;
+            screen = keyboard;
         }
     }
 
     ~terminal_run()
     {
-        if (master >= 0 && master != keyboard)
-            close(master);
+        if (screen >= 0 && screen != keyboard)
+            close(screen);
         if (keyboard >= 0)
             close(keyboard);
     }
@@ -111,11 +112,11 @@ TEST(Terminal, EachPromptIsShownBeforeItsRead)
         // Nothing has been typed for this prompt yet, so it must already be
         // on the screen.
         expected += worked::prompts[i];
-        ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
+        ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
         run.type(std::string(worked::answers_B[i]) + "\n");
     }
     expected += with_crlf(worked::report_B);
-    EXPECT_TRUE(screen_shows(run.master, run.seen, expected));
+    EXPECT_TRUE(screen_shows(run.screen, run.seen, expected));
     EXPECT_EQ(0, run.status());
 }
 
@@ -140,16 +141,16 @@ TEST(Terminal, AnEntryThatIsNotANumberIsAskedForAgain)
         std::string expected = with_crlf(worked::banner + worked::first_prompts(6));
         run.type("10\n-20\n8\n6\n3\n4\n");
         expected += worked::prompts[6];
-        ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
+        ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
 
         run.type(row.slip);
         expected += with_crlf(worked::not_a_number("Z4 - realni dio")) + worked::prompts[6];
-        ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
+        ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
 
         run.type("15\n0\n5\n5\n");
         expected += worked::first_prompts(10).substr(worked::first_prompts(7).size()) +
                     with_crlf(worked::report_B);
-        EXPECT_TRUE(screen_shows(run.master, run.seen, expected));
+        EXPECT_TRUE(screen_shows(run.screen, run.seen, expected));
         EXPECT_EQ(0, run.status());
     }
 }
@@ -166,16 +167,16 @@ TEST(Terminal, OutputToAPipeStillGetsEachPromptBeforeItsRead)
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(worked::prompts[i]);
         expected += worked::prompts[i];
-        ASSERT_TRUE(screen_shows(run.master, run.seen, as_written(expected)));
+        ASSERT_TRUE(screen_shows(run.screen, run.seen, as_written(expected)));
         if (i == 3) {
             run.type("6,0\n");
             expected += worked::not_a_number("Z3 - imaginarni dio") + worked::prompts[i];
-            ASSERT_TRUE(screen_shows(run.master, run.seen, as_written(expected)));
+            ASSERT_TRUE(screen_shows(run.screen, run.seen, as_written(expected)));
         }
         run.type(std::string(worked::answers_B[i]) + "\n");
     }
     expected += worked::report_B;
-    EXPECT_TRUE(screen_shows(run.master, run.seen, as_written(expected)));
+    EXPECT_TRUE(screen_shows(run.screen, run.seen, as_written(expected)));
     EXPECT_EQ(0, run.status());
 }
 
@@ -187,11 +188,11 @@ TEST(Terminal, EndOfInputWithOutputToAPipeKeepsTheOrder)
     ASSERT_GE(run.child, 0);
     run.type("10\n-20\n");
     std::string expected = worked::banner + worked::first_prompts(3);
-    ASSERT_TRUE(screen_shows(run.master, run.seen, as_written(expected)));
+    ASSERT_TRUE(screen_shows(run.screen, run.seen, as_written(expected)));
 
     run.type("\x04");
     expected += "\n" + worked::missing("Z3 - realni dio");
-    EXPECT_TRUE(screen_shows(run.master, run.seen, as_written(expected)));
+    EXPECT_TRUE(screen_shows(run.screen, run.seen, as_written(expected)));
     EXPECT_EQ(1, run.status());
 }
 
@@ -203,11 +204,11 @@ TEST(Terminal, EndOfInputPutsTheMessageOnItsOwnLine)
     ASSERT_GE(run.child, 0);
     run.type("10\n-20\n");
     std::string expected = with_crlf(worked::banner + worked::first_prompts(3));
-    ASSERT_TRUE(screen_shows(run.master, run.seen, expected));
+    ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
 
     run.type("\x04");
     expected += with_crlf("\n" + worked::missing("Z3 - realni dio"));
-    EXPECT_TRUE(screen_shows(run.master, run.seen, expected));
+    EXPECT_TRUE(screen_shows(run.screen, run.seen, expected));
     EXPECT_EQ(1, run.status());
 }
 
