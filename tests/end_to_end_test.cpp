@@ -325,14 +325,14 @@ TEST(EndToEnd, ClosedStandardOutputIsReported)
     EXPECT_EQ(as_written("Greska: ispis nije uspio\n"), r.err);
 }
 
-// Another build of acnet (software arithmetic, another processor) prints
-// the same bytes as the one named by ACNET_COMPARE_WITH, on generated
-// networks of every scale, signs and zeros included.
-TEST(EndToEnd, SameOutputAsAnotherBuild)
+// Another build (software arithmetic, another processor) prints the same
+// bytes as the one named by the variable, on generated networks of every
+// scale, signs and zeros included.
+void expect_same_output_as(const char* variable, const std::vector<std::string>& command)
 {
-    const char* other = std::getenv("ACNET_COMPARE_WITH");
+    const char* other = std::getenv(variable);
     if (other == nullptr || *other == '\0')
-        GTEST_SKIP() << "set ACNET_COMPARE_WITH to the acnet to compare with";
+        GTEST_SKIP() << "set " << variable << " to the program to compare with";
     std::mt19937 random(7);
     std::uniform_real_distribution<float> mantissa(-10.0f, 10.0f);
     std::uniform_int_distribution<int> exponent(-6, 6);
@@ -348,9 +348,45 @@ TEST(EndToEnd, SameOutputAsAnotherBuild)
         }
         SCOPED_TRACE(input);
         run_result expected = run_program({other}, input);
-        run_result actual = run_program(acnet_command(), input);
+        run_result actual = run_program(command, input);
         ASSERT_TRUE(same_text(as_written(expected.out), actual.out));
         ASSERT_EQ(expected.status, actual.status);
+    }
+}
+
+TEST(EndToEnd, SameOutputAsAnotherBuild)
+{
+    expect_same_output_as("ACNET_COMPARE_WITH", acnet_command());
+}
+
+TEST(EndToEnd, FazoriSameOutputAsAnotherBuild)
+{
+    expect_same_output_as("ACNET_FAZORI_COMPARE_WITH", fazori_command());
+}
+
+// acnet-fazori: acnet's dialogue and report, byte for byte, then the
+// voltages, polar forms and powers; the same messages and status where an
+// entry is refused.
+TEST(EndToEnd, FazoriWritesTheWholeExercise)
+{
+    const run_case rows[] = {
+        {"worked input A", "10 0 10 0 10 0 10 0 10 0\n",
+         banner + all_prompts + report_A + phasor_report_A, "", 0},
+        {"worked input B", input_B, banner + all_prompts + report_B + phasor_report_B, "", 0},
+        {"zero sum in Z2 parallel Z3", input_zero_sum,
+         banner + all_prompts + report_nan + phasor_report_nan, "", 0},
+        {"decimal comma", "10 -20 8 6 3 4 15 0 5 5,0\n",
+         banner + first_prompts(10), not_a_number("Z1 - imaginarni dio"), 1},
+        {"end of input", "10 -20 8\n", banner + first_prompts(4), missing("Z3 - imaginarni dio"), 1},
+    };
+    for (const run_case& row : rows) {
+        SCOPED_TRACE(row.name);
+        run_result r = run_program(fazori_command(), row.input);
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(0, r.signal);
+        EXPECT_TRUE(same_text(as_written(row.out), r.out));
+        EXPECT_EQ(as_written(row.err), r.err);
+        EXPECT_EQ(row.status, r.status);
     }
 }
 

@@ -12,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-std::vector<std::string> acnet_command()
+namespace {
+
+std::vector<std::string> command_for(const char* binary_variable, const char* built, const char* name)
 {
     std::vector<std::string> command;
     if (const char* runner = std::getenv("ACNET_RUNNER")) {
@@ -20,13 +22,31 @@ std::vector<std::string> acnet_command()
         for (std::string word; words >> word;)
             command.push_back(word);
     }
-    const char* binary = std::getenv("ACNET_BINARY");
-#ifdef ACNET_PATH
+    const char* binary = std::getenv(binary_variable);
     if (binary == nullptr || *binary == '\0')
-        binary = ACNET_PATH;
-#endif
-    command.push_back(binary != nullptr ? binary : "acnet");
+        binary = built;
+    command.push_back(binary != nullptr ? binary : name);
     return command;
+}
+
+}  // namespace
+
+std::vector<std::string> acnet_command()
+{
+#ifdef ACNET_PATH
+    return command_for("ACNET_BINARY", ACNET_PATH, "acnet");
+#else
+    return command_for("ACNET_BINARY", nullptr, "acnet");
+#endif
+}
+
+std::vector<std::string> fazori_command()
+{
+#ifdef ACNET_FAZORI_PATH
+    return command_for("ACNET_FAZORI_BINARY", ACNET_FAZORI_PATH, "acnet-fazori");
+#else
+    return command_for("ACNET_FAZORI_BINARY", nullptr, "acnet-fazori");
+#endif
 }
 
 void exec_command(const std::vector<std::string>& command)

@@ -18,6 +18,10 @@ struct run_result {
 // ACNET_BINARY, or the acnet this tree built.
 std::vector<std::string> acnet_command();
 
+// The same for acnet-fazori: ACNET_RUNNER's words, then ACNET_FAZORI_BINARY,
+// or the acnet-fazori this tree built.
+std::vector<std::string> fazori_command();
+
 // In a forked child: replaces the process with command, or exits with 127
 // when it cannot be started.
 [[noreturn]] void exec_command(const std::vector<std::string>& command);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "floating_point_state.h"
+#include "phasor_solution.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -122,7 +123,7 @@ bool read_impedances(impedance_set& z)
            read_part("Z1 - realni dio", z.Z1.re) && read_part("Z1 - imaginarni dio", z.Z1.im);
 }
 
-int run_calculator()
+int run_calculator(report_extent extent)
 {
     set_floating_point_state();
     std::fputs(banner, stdout);
@@ -133,9 +134,14 @@ int run_calculator()
         network_solution s;
         reduce_network(z, s);
         distribute_currents(z, s);
+        phasor_solution p;
+        if (extent == report_extent::whole_exercise)
+            compute_phasors(z, s, p);
 
         print_reduction_report(s);
         print_current_report(s);
+        if (extent == report_extent::whole_exercise)
+            print_phasor_report(p);
         status = 0;
     }
     // A full disk or a closed standard output must not pass for a report.

@@ -3,11 +3,15 @@
 
 #include "network_solution.h"
 
+// What a run reports: acnet's currents and effective values, or those
+// followed by the rest of the exercise (acnet-fazori).
+enum class report_extent { currents, whole_exercise };
+
 // One whole run: banner, entry, computing, report. Reads standard input,
 // writes standard output; returns the process exit status: 0 after the
 // report, 1 when an entry could not be read (no report then) or when
 // writing standard output failed (a message on standard error says so).
-int run_calculator();
+int run_calculator(report_extent extent);
 
 // Writes each prompt and reads its entry into the matching part of z, in the
 // order Z2, Z3, Z5, Z4, Z1, real part first. An entry is the text up to the

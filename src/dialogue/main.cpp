@@ -3,5 +3,5 @@
 // Arguments and environment are ignored.
 int main()
 {
-    return run_calculator();
+    return run_calculator(report_extent::currents);
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "complex_value.h"
+#include "phasor_solution.h"
 
 printed_number number_text(Real x)
 {
@@ -23,4 +24,15 @@ void print_complex_line(const char* prefix, complex_value z, const char* ending)
 void print_magnitude_line(const char* prefix, Real x)
 {
     std::printf("%s%s\n", prefix, number_text(x).text);
+}
+
+void print_section_heading(const char* title)
+{
+    std::printf("\n%s\n", title);
+}
+
+void print_polar_line(const char* prefix, polar_value v)
+{
+    std::printf("%s%s pod kutem %s stupnjeva\n", prefix, number_text(v.modulus).text,
+                number_text(v.angle).text);
 }

@@ -10,7 +10,7 @@ fractions.
 
 As a command: reads acnet's standard input from this one's, writes what
 acnet must write to standard output and standard error, and exits with its
-status (input from a pipe, not a terminal).
+status (input from a pipe, not a terminal); with --fazori, acnet-fazori's.
 """
 
 import math
@@ -290,6 +290,105 @@ def solve(impedances, formulas=None):
     return v
 
 
+# The rest of the exercise (acnet-fazori): element voltages, powers and
+# their balance, polar forms.
+
+ELEMENTS = ["1", "2", "3", "4", "5"]
+
+
+def voltage_re(k):
+    """U_k = Z_k * I_k."""
+    return lambda v: X(v["Z%s.re" % k]) * X(v["I%s.re" % k]) - X(v["Z%s.im" % k]) * X(v["I%s.im" % k])
+
+
+def voltage_im(k):
+    return lambda v: X(v["Z%s.re" % k]) * X(v["I%s.im" % k]) + X(v["Z%s.im" % k]) * X(v["I%s.re" % k])
+
+
+def real_power(k):
+    """S_k = U_k * conj(I_k) = P_k + i Q_k."""
+    return lambda v: X(v["U%s.re" % k]) * X(v["I%s.re" % k]) + X(v["U%s.im" % k]) * X(v["I%s.im" % k])
+
+
+def reactive_power(k):
+    return lambda v: X(v["U%s.im" % k]) * X(v["I%s.re" % k]) - X(v["U%s.re" % k]) * X(v["I%s.im" % k])
+
+
+def total(letter):
+    """P1 + P2 + P3 + P4 + P5 from the left, rounded once."""
+    return lambda v: (X(v[letter + "1"]) + X(v[letter + "2"]) + X(v[letter + "3"])
+                      + X(v[letter + "4"]) + X(v[letter + "5"]))
+
+
+PHASOR_FORMULAS = (
+    [row for k in ELEMENTS for row in (("U%s.re" % k, voltage_re(k)), ("U%s.im" % k, voltage_im(k)))]
+    + [("P" + k, real_power(k)) for k in ELEMENTS]
+    + [("Q" + k, reactive_power(k)) for k in ELEMENTS]
+    + [("P", lambda v: X(Fraction(220)) * X(v["I1.re"])),
+       ("Q", lambda v: X(Fraction(-220)) * X(v["I1.im"])),
+       # magnitude rounds to binary32 itself; the store changes nothing.
+       ("S", lambda v: X(magnitude(Complex(v["P"], v["Q"])))),
+       ("cos_fi", lambda v: X(v["P"]) / X(v["S"])),
+       ("P_sum", total("P")),
+       ("Q_sum", total("Q"))])
+
+POLAR_FORMS = ["Z1", "Z2", "Z3", "Z4", "Z5", "Z23", "Z235", "Z2345", "Zekv",
+               "I1", "I2", "I3", "I4", "I5", "Iab", "U1", "U2", "U3", "U4", "U5"]
+
+# Bits of the high-precision angle: far more than any binary32 angle needs
+# to be rounded correctly; angle_degrees checks that they suffice.
+ANGLE_PRECISION = 300
+
+
+def as_float(x):
+    """A binary32 value (Fraction or special float) as a Python float,
+    exactly."""
+    return x if is_special(x) else float(x)
+
+
+def angle_degrees(re, im):
+    """atan2(im, re) in degrees, rounded once to binary32. Where a part is
+    zero, infinite or NaN, the angle is a multiple of 45 degrees (or NaN)
+    and C's atan2 (Python's math.atan2) says which; elsewhere mpmath
+    computes it to ANGLE_PRECISION bits."""
+    if is_special(re) or is_special(im):
+        radians = math.atan2(as_float(im), as_float(re))
+        if math.isnan(radians):
+            return NAN
+        eighths = round(abs(radians) / (math.pi / 4))
+        return math.copysign(45.0 * eighths, radians) if eighths else math.copysign(0.0, radians)
+    import mpmath
+    with mpmath.workprec(ANGLE_PRECISION + 20):
+        exact = lambda f: mpmath.mpf(f.numerator) / f.denominator  # powers of two: exact
+        degrees = mpmath.atan2(exact(im), exact(re)) * 180 / mpmath.pi
+        man, exp = degrees.man_exp  # the significand without its sign
+        negative = degrees < 0
+    value = (-1 if negative else 1) * Fraction(man) * Fraction(2) ** exp
+    result = to_real(value)
+    # The distance to the nearest half-way point between two binary32
+    # values must exceed the approximation's error, or the rounding above
+    # could be wrong.
+    if not is_special(result):
+        e = floor_log2(result) if result != 0 else -150
+        quantum = Fraction(2) ** (max(e, -126) - 23)
+        nearest_half_way = (round((value - quantum / 2) / quantum) + Fraction(1, 2)) * quantum
+        assert abs(value - nearest_half_way) > abs(value) * Fraction(2) ** -ANGLE_PRECISION, (re, im)
+    return result
+
+
+def solve_phasors(v, formulas=None):
+    """Adds the rest of the exercise to v, the values solve gave."""
+    v = dict(v)
+    for name, formula in formulas or PHASOR_FORMULAS:
+        wide = formula(v).value
+        v["~" + name] = wide
+        v[name] = to_real(wide)
+    for name in POLAR_FORMS:
+        v[name + "_mod"] = magnitude(Complex(v[name + ".re"], v[name + ".im"]))
+        v[name + "_deg"] = angle_degrees(v[name + ".re"], v[name + ".im"])
+    return v
+
+
 # The report's text.
 
 def number_text(x):
@@ -330,6 +429,35 @@ def report(v):
             + magnitude_line("Struja I1 efektivno je ", v["I1_ef"])
             + magnitude_line("Struja I3 efektivno je ", v["I3_ef"])
             + magnitude_line("Struja I2 efektivno je ", v["I2_ef"]))
+
+
+def polar_line(prefix, v, name):
+    return (prefix + number_text(v[name + "_mod"]) + " pod kutem " + number_text(v[name + "_deg"])
+            + " stupnjeva\n")
+
+
+def power_line(prefix, v, p, q):
+    return prefix + number_text(v[p]) + " + " + number_text(v[q]) + "i\n"
+
+
+def phasor_report(v):
+    return ("\nNaponi na elementima\n"
+            + "".join(complex_line("Napon U%s je " % k, v, "U" + k) for k in ELEMENTS)
+            + "\nPolarni oblik\n"
+            + "".join(polar_line(name + " je ", v, name) for name in ["Z1", "Z2", "Z3", "Z4", "Z5"])
+            + polar_line("Z3 par Z2 je ", v, "Z23")
+            + polar_line("Z235 je ", v, "Z235")
+            + polar_line("Z2345 je ", v, "Z2345")
+            + polar_line("Zekv je ", v, "Zekv")
+            + "".join(polar_line("Struja %s je " % name, v, name) for name in ["I1", "I2", "I3", "I4", "I5", "Iab"])
+            + "".join(polar_line("Napon U%s je " % k, v, "U" + k) for k in ELEMENTS)
+            + "\nSnage (P + Qi)\n"
+            + "".join(power_line("Snaga na Z%s je " % k, v, "P" + k, "Q" + k) for k in ELEMENTS)
+            + power_line("Snaga izvora je ", v, "P", "Q")
+            + magnitude_line("Prividna snaga izvora S je ", v["S"])
+            + magnitude_line("Faktor snage cos fi je ", v["cos_fi"])
+            + magnitude_line("Zbroj djelatnih snaga P1 do P5 je ", v["P_sum"])
+            + magnitude_line("Zbroj jalovih snaga Q1 do Q5 je ", v["Q_sum"]))
 
 
 # Reading the entries: the text up to the next white space, a number only
@@ -440,9 +568,10 @@ def split_entries(data):
     return entries
 
 
-def run(data):
+def run(data, whole_exercise=False):
     """(standard output, standard error, exit status) of acnet given data
-    on standard input from a pipe or a file."""
+    on standard input from a pipe or a file; of acnet-fazori when
+    whole_exercise."""
     out = BANNER
     entries = split_entries(data)
     impedances = {}
@@ -455,12 +584,16 @@ def run(data):
             return out, ("Greska: unos za " + entry_name(name)
                          + " nije broj (decimalni separator je tocka)\n"), 1
         impedances[name] = value
-    return out + report(solve(impedances)), "", 0
+    v = solve(impedances)
+    out += report(v)
+    if whole_exercise:
+        out += phasor_report(solve_phasors(v))
+    return out, "", 0
 
 
 def main():
     data = sys.stdin.buffer.read().decode("latin-1")
-    out, err, status = run(data)
+    out, err, status = run(data, whole_exercise="--fazori" in sys.argv[1:])
     sys.stdout.buffer.write(out.encode("latin-1"))
     sys.stderr.buffer.write(err.encode("latin-1"))
     sys.exit(status)

@@ -1,10 +1,11 @@
 """acnet against the exact reference, byte for byte, on generated networks
 and on the corpus of hard networks.
 
-    check_networks.py generated [--count N] [--seed S]
-    check_networks.py corpus [FILE]
+    check_networks.py generated [--count N] [--seed S] [--fazori [--acnet BINARY]]
+    check_networks.py corpus [--corpus FILE] [--fazori]
 
-The program is ACNET_BINARY (the one this tree built by default), run under
+The program is ACNET_BINARY (the one this tree built by default), or with
+--fazori ACNET_FAZORI_BINARY, run under
 the command prefix in ACNET_RUNNER (an emulator); ACNET_LINE_ENDS=crlf
 expects Windows line ends. ACNET_REFERENCE_NETWORKS raises the count.
 Every failure prints the network's input exactly, so it can be replayed.
@@ -65,6 +66,8 @@ def exact_decimal(x):
 def float_text(rng, x):
     """A text that reads as exactly the binary32 value x, in one of the
     forms people and programs write."""
+    if x != x or abs(x) == float("inf"):
+        return str(x)
     form = rng.randrange(4)
     if form == 0:
         return "%.9g" % x
@@ -214,8 +217,40 @@ def print_rounding_points(rng):
     return entries
 
 
+def angles(rng):
+    """Impedances whose angles are hard: a hair off an axis (either side of
+    0, 90 and 180 degrees), on a multiple of 45 degrees, with a zero part
+    of either sign, a tiny part beside a huge one, infinite or NaN."""
+    entries = decimals(rng)
+    for z in range(0, 10, 2):
+        big = to_f32(log_uniform(rng, -3, 4))
+        small = rng.choice((to_f32(big * log_uniform(rng, -12, -5)), float_of_bits(rng.randint(1, 2**23)),
+                            to_f32(log_uniform(rng, -45, -38))))
+        form = rng.randrange(7)
+        if form == 0:    # near the real axis, either way
+            pair = (big, small)
+        elif form == 1:  # near the imaginary axis
+            pair = (small, big)
+        elif form == 2:  # a multiple of 45 degrees
+            pair = (big, rng.choice((big, -big)))
+        elif form == 3:  # a zero part of either sign
+            pair = rng.choice(((big, 0.0), (big, -0.0), (0.0, big), (-0.0, big), (rng.choice((0.0, -0.0)), -0.0)))
+        elif form == 4:  # tiny and huge moduli
+            scale = rng.choice((-140, -120, 90, 100))
+            pair = (to_f32(big * 2.0 ** scale), to_f32(small * 2.0 ** (scale + 20)))
+        elif form == 5:  # infinite or NaN
+            pair = (rng.choice((big, float("inf"), -float("inf"))), rng.choice((float("inf"), -float("inf"), float("nan"))))
+        else:
+            continue
+        re, im = pair
+        if rng.random() < 0.5:
+            re = -re
+        entries[z], entries[z + 1] = float_text(rng, re), float_text(rng, im)
+    return entries
+
+
 KINDS = [decimals, wide_range, one_scale, nearly_reactive, cancel_S23, cancel_S2354, cancel_Zekv,
-         specials, halfway, print_rounding_points]
+         specials, halfway, print_rounding_points, angles]
 
 
 def generated_networks(seed, count):
@@ -237,14 +272,19 @@ def corpus_networks(path):
                 yield slip.strip(), entries.strip() + "\n"
 
 
-def check(command, network):
-    """None when acnet writes what the reference says, else the story."""
+def check(command, whole_exercise, acnet, network):
+    """None when the program writes what the reference says, else the
+    story. With acnet (a command), acnet-fazori's output must also begin
+    with what acnet writes, and its error and status be the same."""
     name, data = network
-    out, err, status = ref.run(data)
+    out, err, status = ref.run(data, whole_exercise)
     try:
         r = subprocess.run(command, input=data.encode("latin-1"), capture_output=True, timeout=120)
+        a = acnet and subprocess.run(acnet, input=data.encode("latin-1"), capture_output=True, timeout=120)
     except subprocess.TimeoutExpired:
         return "%s: did not end\ninput: %r" % (name, data)
+    if a and (not r.stdout.startswith(a.stdout) or (r.stderr, r.returncode) != (a.stderr, a.returncode)):
+        return "%s: acnet-fazori does not begin with what acnet writes\ninput: %r" % (name, data)
     actual_out, actual_err = r.stdout.decode("latin-1"), r.stderr.decode("latin-1")
     if (actual_out, actual_err, r.returncode) == (as_written(out), as_written(err), status):
         return None
@@ -260,13 +300,13 @@ def check(command, network):
     return "\n".join(story)
 
 
-def check_all(command, networks):
+def check_all(command, networks, whole_exercise=False, acnet=None):
     failures = 0
     total = 0
     # The reference is slow: one process a core, unless ACNET_REFERENCE_JOBS
     # says otherwise.
     with ProcessPoolExecutor(int(os.environ.get("ACNET_REFERENCE_JOBS") or os.cpu_count() or 2)) as pool:
-        for story in pool.map(functools.partial(check, command), networks, chunksize=8):
+        for story in pool.map(functools.partial(check, command, whole_exercise, acnet), networks, chunksize=8):
             total += 1
             if story is not None:
                 failures += 1
@@ -283,13 +323,22 @@ def main():
     parser.add_argument("--count", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=20261212)
     parser.add_argument("--corpus", default=os.path.join(HERE, "hard_networks.txt"))
+    parser.add_argument("--fazori", action="store_true",
+                        help="the program is acnet-fazori (ACNET_FAZORI_BINARY, unless --binary)")
+    parser.add_argument("--acnet", help="with --fazori: the acnet whose output acnet-fazori's begins with")
     args = parser.parse_args()
-    command = acnet_command(args.binary)
+    if args.fazori:
+        binary = os.environ.get("ACNET_FAZORI_BINARY") or args.binary
+        command = shlex.split(os.environ.get("ACNET_RUNNER", "")) + [binary]
+    else:
+        command = acnet_command(args.binary)
+    acnet = acnet_command(args.acnet) if args.fazori and args.acnet else None
     if args.what == "generated":
         count = int(os.environ.get("ACNET_REFERENCE_NETWORKS") or args.count)
-        ok = check_all(command, generated_networks(args.seed, count))
+        networks = generated_networks(args.seed, count)
     else:
-        ok = check_all(command, corpus_networks(args.corpus))
+        networks = corpus_networks(args.corpus)
+    ok = check_all(command, networks, args.fazori, acnet)
     sys.exit(0 if ok else 1)
 
 

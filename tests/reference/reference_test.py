@@ -44,6 +44,11 @@ class WorkedInputs(unittest.TestCase):
             with self.subTest(why):
                 self.assertEqual((head + worked_text(report), "", 0), ref.run(data))
 
+    def test_whole_exercise_on_input_A_matches_the_hand_calculation(self):
+        prompts = "".join("Unesi " + ref.entry_name(name) + " " for name in ref.ENTRIES)
+        expected = worked_text("banner") + prompts + worked_text("report_A") + worked_text("phasor_report_A")
+        self.assertEqual((expected, "", 0), ref.run("10 0 10 0 10 0 10 0 10 0\n", whole_exercise=True))
+
     def test_tiny_sum_in_a_parallel_combination_gives_an_infinity(self):
         # Z2 = 1 + 0i, Z3 = -1 + 1e-39i: S23 is 1e-39 i, Z23.im overflows.
         v = ref.solve({"Z2.re": ref.read_number("1"), "Z2.im": 0.0,
@@ -51,6 +56,34 @@ class WorkedInputs(unittest.TestCase):
                        "Z5.re": 0.0, "Z5.im": 0.0, "Z4.re": 0.0, "Z4.im": 0.0,
                        "Z1.re": 0.0, "Z1.im": 0.0})
         self.assertEqual(math.inf, v["Z23.im"])
+
+
+class Angle(unittest.TestCase):
+    def test_special_cases_are_multiples_of_45_degrees_as_c_atan2_has_them(self):
+        one = Fraction(1)
+        cases = [
+            ("-0, +0", -0.0, 0.0, 180.0), ("-0, -0", -0.0, -0.0, -180.0),
+            ("+0, -0", 0.0, -0.0, -0.0), ("-1, -0", -one, -0.0, -180.0),
+            ("+0, 1", 0.0, one, 90.0), ("-inf, inf", -math.inf, math.inf, 135.0),
+            ("inf, -1", math.inf, -one, -0.0), ("nan, 1", math.nan, one, math.nan),
+        ]
+        for why, re_, im, degrees in cases:
+            with self.subTest(why):
+                angle = ref.angle_degrees(re_, im)
+                self.assertEqual(repr(float(degrees)), repr(float(angle)))
+
+    def test_within_an_ulp_of_python_double_atan2(self):
+        # A second opinion on the mpmath path: the C library's double atan2
+        # in degrees, narrowed to binary32, is the right value or its
+        # neighbour.
+        rng = random.Random(45)
+        for _ in range(2000):
+            re_ = Fraction(binary32(rng.choice((-1, 1)) * 10 ** rng.uniform(-30, 30)))
+            im = Fraction(binary32(rng.choice((-1, 1)) * 10 ** rng.uniform(-30, 30)))
+            angle = float(ref.angle_degrees(re_, im))
+            rough = binary32(math.degrees(math.atan2(im, re_)))
+            bits = lambda x: struct.unpack("<i", struct.pack("<f", x))[0]  # noqa: E731
+            self.assertLessEqual(abs(bits(angle) - bits(rough)), 1, (re_, im))
 
 
 class NumberText(unittest.TestCase):

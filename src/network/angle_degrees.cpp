@@ -1,0 +1,199 @@
+// The phase angle, atan2 in degrees, correctly rounded to a Real.
+//
+// Method. The angle of (a, b), 0 < b <= a, is atan(c) + atan(u) with c = k/8
+// the nearest eighth to b/a and u = (b - c*a) / (a + c*b); both c*a and c*b
+// have at most 28 bits and the two sums are exact in Extended, so u is one
+// quotient of exact values. atan(u), |u| < 1/15, is its Taylor series to
+// u^33; atan(c) in degrees is a table. Everything between the two floats and
+// the rounded result is carried as an unevaluated sum hi + lo of two
+// Extended values (about 128 bits), made exact with the error-free
+// transformations of a sum (Knuth) and a product (Veltkamp's split, Dekker's
+// product), which need nothing but correctly rounded +, -, * and /.
+//
+// Error bound. With e = 2^-128: the quotient u is within 2e of exact, each of
+// the 17 Horner steps adds under 10e to a sum close to 1, the product with u
+// and with 180/pi under 14e, the table under e, and adding atan(c) or taking
+// it from 90 or 180 at most doubles the relative error of a sum of terms of
+// one sign. The result is within 2^-120 of the exact angle, relative to it.
+// It rounds correctly unless the exact angle lies that close to a half-way
+// point between two Reals; only the multiples of 45 degrees are exact, and
+// those are Reals themselves. The tests compare it with a 300-bit reference.
+
+#include <cmath>
+#include <limits>
+
+#include "phasor_solution.h"
+
+namespace {
+
+using E = Extended;
+
+// hi + lo, |lo| at most half an ulp of hi.
+struct wide {
+    E hi;
+    E lo;
+};
+
+// a + b exactly (Knuth's two-sum: any order of magnitude).
+wide two_sum(E a, E b)
+{
+    E s = a + b;
+    E b_part = s - a;
+    E a_part = s - b_part;
+    return {s, (a - a_part) + (b - b_part)};
+}
+
+// a + b exactly when |a| >= |b| (Dekker's fast two-sum).
+wide fast_two_sum(E a, E b)
+{
+    E s = a + b;
+    return {s, b - (s - a)};
+}
+
+// a = high + low, each with at most 32 significant bits (Veltkamp).
+void split(E a, E& high, E& low)
+{
+    const E splitter = E(4294967296.0f) + E(1.0f);  // 2^32 + 1
+    E c = splitter * a;
+    high = c - (c - a);
+    low = a - high;
+}
+
+// a * b exactly (Dekker): the four half products have at most 64 bits.
+wide two_product(E a, E b)
+{
+    E a_high, a_low, b_high, b_low;
+    split(a, a_high, a_low);
+    split(b, b_high, b_low);
+    E p = a * b;
+    return {p, ((a_high * b_high - p) + a_high * b_low + a_low * b_high) + a_low * b_low};
+}
+
+wide plus(wide a, wide b)
+{
+    wide s = two_sum(a.hi, b.hi);
+    wide t = two_sum(a.lo, b.lo);
+    s = fast_two_sum(s.hi, s.lo + t.hi);
+    return fast_two_sum(s.hi, s.lo + t.lo);
+}
+
+wide times(wide a, wide b)
+{
+    wide p = two_product(a.hi, b.hi);
+    return fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
+}
+
+// n / d for exact n and d: the quotient, and the exact remainder over d.
+wide quotient(E n, E d)
+{
+    E q = n / d;
+    wide qd = two_product(q, d);
+    return fast_two_sum(q, ((n - qd.hi) - qd.lo) / d);
+}
+
+// A constant of about 128 bits, written as six floats: the first three sum
+// exactly to hi, the last three to lo.
+struct constant {
+    float part[6];
+};
+
+wide value_of(const constant& c)
+{
+    return {E(c.part[0]) + E(c.part[1]) + E(c.part[2]),
+            E(c.part[3]) + E(c.part[4]) + E(c.part[5])};
+}
+
+// atan(k/8) in degrees, k = 0 to 8.
+const constant eighth_angle[9] = {
+    {{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {{0x1.c80044p+2f, 0x1.24ffd0p-23f, 0x1.6d5000p-49f, 0x1.b2e452p-63f, 0x1.a3c26ap-88f, 0x1.ed0000p-115f}},
+    {{0x1.c128e8p+3f, 0x1.f5c05cp-26f, -0x1.100000p-53f, 0x1.f78ed4p-64f, 0x1.cd7a42p-92f, 0x1.c90000p-118f}},
+    {{0x1.48e590p+4f, -0x1.4fb2aep-22f, -0x1.908000p-49f, -0x1.06d052p-63f, 0x1.289daap-88f, 0x1.f16800p-113f}},
+    {{0x1.a90a74p+4f, -0x1.cb3c48p-21f, 0x1.e7f000p-47f, 0x1.361364p-61f, 0x1.e7d55ep-87f, -0x1.80d000p-112f}},
+    {{0x1.000b06p+5f, 0x1.67d552p-21f, -0x1.5e3000p-46f, -0x1.dbca3ap-61f, 0x1.7979a6p-88f, 0x1.d18000p-115f}},
+    {{0x1.26f58cp+5f, 0x1.cb3c48p-20f, -0x1.e7f000p-46f, -0x1.361364p-60f, -0x1.e7d55ep-86f, 0x1.80d000p-111f}},
+    {{0x1.497cc6p+5f, 0x1.55473ep-21f, -0x1.2e0000p-49f, 0x1.7bb464p-60f, 0x1.9ec21ep-88f, -0x1.e00000p-114f}},
+    {{0x1.680000p+5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+};
+
+// 180 / pi, degrees per radian.
+const constant degrees_per_radian =
+    {{0x1.ca5dc2p+5f, -0x1.670f82p-21f, -0x1.1e8000p-49f, 0x1.52ea70p-63f, -0x1.7e5b50p-91f, -0x1.468000p-117f}};
+
+// atan(small / large) in degrees, for 0 < small <= large, both finite.
+wide first_octant_degrees(Real small, Real large)
+{
+    // The nearest eighth; any k near it keeps |u| below 1/15.
+    int k = int(Real(E(8.0f) * E(small) / E(large)) + 0.5f);
+    E c = E(Real(k)) / E(8.0f);
+    wide u = quotient(E(small) - c * E(large), E(large) + c * E(small));
+
+    // atan(u) = u * (1 - u^2/3 + u^4/5 - ... + u^32/33): Horner in u^2.
+    // |u|^34 / 35 < 2^-136, far below the bound.
+    wide u2 = times(u, u);
+    wide series = quotient(E(1.0f), E(33.0f));
+    for (int n = 15; n >= 0; --n) {
+        wide term = quotient(E(n % 2 == 0 ? 1.0f : -1.0f), E(Real(2 * n + 1)));
+        series = plus(term, times(u2, series));
+    }
+    wide atan_u = times(times(u, series), value_of(degrees_per_radian));
+    return plus(value_of(eighth_angle[k]), atan_u);
+}
+
+// hi + lo rounded once to the nearest Real. Real(hi) alone rounds twice
+// when hi falls exactly half-way between two Reals: then lo decides.
+Real nearest_real(wide x)
+{
+    const Real r = Real(x.hi);
+    const E below = x.hi - E(r);  // exact, as is every difference here
+    if (double(below) == 0 || double(x.lo) == 0)
+        return r;
+    const Real beyond = double(below) > 0 ? std::numeric_limits<Real>::infinity()
+                                          : -std::numeric_limits<Real>::infinity();
+    const Real neighbour = std::nextafter(r, beyond);
+    const bool half_way = double(below - (E(neighbour) - x.hi)) == 0;
+    // lo carries hi + lo past the half-way point, towards the neighbour.
+    if (half_way && (double(x.lo) > 0) == (double(below) > 0))
+        return neighbour;
+    return r;
+}
+
+// The angle for b >= 0 (so within [0, 180]); a the real part.
+Real upper_half_angle(Real x, Real b)
+{
+    const bool left = std::signbit(x);  // x < 0, or x = -0
+    const Real a = std::fabs(x);
+    if (b == 0)
+        return left ? 180.0f : 0.0f;
+    if (std::isinf(a) && std::isinf(b))
+        return left ? 135.0f : 45.0f;
+    if (std::isinf(b) || a == 0)
+        return 90.0f;
+    if (std::isinf(a))
+        return left ? 180.0f : 0.0f;
+
+    // Both finite and non-zero: one octant, then reflected.
+    const bool steep = b > a;
+    wide angle = steep ? first_octant_degrees(a, b) : first_octant_degrees(b, a);
+    if (steep)
+        angle = plus({E(90.0f), E(0.0f)}, {E(0.0f) - angle.hi, E(0.0f) - angle.lo});
+    if (left)
+        angle = plus({E(180.0f), E(0.0f)}, {E(0.0f) - angle.hi, E(0.0f) - angle.lo});
+    return nearest_real(angle);
+}
+
+}  // namespace
+
+Real angle_degrees(complex_value z)
+{
+    if (std::isnan(z.re) || std::isnan(z.im))
+        return std::numeric_limits<Real>::quiet_NaN();
+    // atan2 is odd in its first argument, signed zeros included.
+    Real upper = upper_half_angle(z.re, std::fabs(z.im));
+    return std::signbit(z.im) ? -upper : upper;
+}
+
+polar_value polar_form(complex_value z)
+{
+    return {magnitude(z), angle_degrees(z)};
+}
