@@ -23,6 +23,8 @@ VALUE = "src/network/complex_value.h"
 DIALOGUE = "src/dialogue/dialogue.cpp"
 STATE = "src/network/floating_point_state.cpp"
 SOFT = "src/network/soft_extended.cpp"
+PHASORS = "src/network/phasors.cpp"
+ANGLE = "src/network/angle_degrees.cpp"
 
 SLIPS = [
     # Whole functions in another precision.
@@ -242,4 +244,42 @@ SLIPS = [
     Slip("soft layer: binary32 ties rounded up", SOFT,
          "    if (round && (sticky || (kept & 1)))\n        ++kept;", "    if (round)\n        ++kept;",
          builds=("soft",)),
+
+    # The rest of the exercise.
+    Slip("U.im with a product's operands swapped across parts", PHASORS,
+         "    U.im = Real(E(Z.re) * E(I.im) + E(Z.im) * E(I.re));",
+         "    U.im = Real(E(Z.re) * E(I.re) + E(Z.im) * E(I.im));"),
+    Slip("reactive power of the opposite sign", PHASORS,
+         "    return Real(E(U.im) * E(I.re) - E(U.re) * E(I.im));",
+         "    return Real(E(U.re) * E(I.im) - E(U.im) * E(I.re));"),
+    Slip("the element voltages in float", PHASORS,
+         "    using E = Extended;\n    complex_value U;", "    using E = float;\n    complex_value U;"),
+    Slip("P_sum with each partial sum stored", PHASORS,
+         "    p.P_sum = Real(E(p.P1) + E(p.P2) + E(p.P3) + E(p.P4) + E(p.P5));",
+         "    p.P_sum = Real(E(Real(E(Real(E(Real(E(p.P1) + E(p.P2))) + E(p.P3))) + E(p.P4))) + E(p.P5));"),
+    Slip("Q from +220", PHASORS,
+         "    p.Q = Real(E(-220.0f) * E(s.I1.im));", "    p.Q = Real(E(220.0f) * E(s.I1.im));"),
+    Slip("U4 from I5", PHASORS, "    p.U4 = voltage(z.Z4, s.I4);", "    p.U4 = voltage(z.Z4, s.I5);"),
+    Slip("angle: the C library's atan2 in double", ANGLE,
+         "    Real upper = upper_half_angle(z.re, std::fabs(z.im));",
+         "    Real upper = Real(std::atan2(double(std::fabs(z.im)), double(z.re)) * 180 / 3.14159265358979323846);"),
+    Slip("angle: rounded from hi alone", ANGLE,
+         "    if (half_way && (double(x.lo) > 0) == (double(below) > 0))",
+         "    if (half_way && false)",
+         equivalent="hi falls exactly half-way between two Reals only where the 64-bit rounding "
+                    "of the angle lands there; with 2^-64 of freedom that needs an angle within "
+                    "2^-40 of an ulp of a half-way point, which no network known here reaches"),
+    Slip("angle: the series cut short after u^7", ANGLE,
+         "    for (int n = 15; n >= 0; --n) {", "    for (int n = 3; n >= 0; --n) {"),
+    Slip("angle: series in Extended alone", ANGLE,
+         "    return fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));",
+         "    return {a.hi * b.hi, E(0.0f)};"),
+    Slip("angle: the table's low parts dropped", ANGLE,
+         "            E(c.part[3]) + E(c.part[4]) + E(c.part[5])};", "            E(0.0f)};"),
+    Slip("angle: the remainder of u dropped", ANGLE,
+         "    return fast_two_sum(q, ((n - qd.hi) - qd.lo) / d);", "    return {q, E(0.0f)};"),
+    Slip("angle: the steep octant reflected about 180", ANGLE,
+         "        angle = plus({E(90.0f), E(0.0f)}", "        angle = plus({E(180.0f), E(0.0f)}"),
+    Slip("angle: -0 real part taken as +0", ANGLE,
+         "    const bool left = std::signbit(x);  // x < 0, or x = -0", "    const bool left = x < 0;"),
 ]
