@@ -1,5 +1,5 @@
 # The release artifact of this build's platform, packed by CPack: a Debian
-# package on Linux (and the tarball on x86-64), a zip of acnet.exe on
+# package on Linux (and the tarball on x86-64), a zip of the two .exe on
 # Windows, a zip of the site for the page. Each artifact is one component of
 # the install and one CPack configuration file, CPackConfig-<artifact>.cmake
 # in the build folder; cmake/release.cmake packs them all into dist/.
@@ -36,9 +36,11 @@ string(CONCAT description
     "acnet asks for the five impedances of one fixed network (a 220 V source\n"
     "feeding Z1 in series with Z4 parallel to Z5 in series with Z2 parallel\n"
     "Z3) and prints, in Croatian, the reduction to the equivalent impedance,\n"
-    "every branch current and their effective values. Every result is a\n"
-    "single-precision number computed in the 80-bit extended format and\n"
-    "rounded once, so every printed digit is fixed.")
+    "every branch current and their effective values. acnet-fazori adds\n"
+    "the voltage on each element, the polar forms, the powers and their\n"
+    "balance. Every result is a single-precision number computed in the\n"
+    "80-bit extended format and rounded once, so every printed digit is\n"
+    "fixed.")
 
 # Writes CPackConfig-<artifact>.cmake: the common settings, then the lines
 # given after the component.
@@ -74,7 +76,7 @@ elseif(MINGW)
   acnet_crlf(${PROJECT_SOURCE_DIR}/doc/README-windows.txt README.txt)
   acnet_crlf(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
   set(folder acnet-${PROJECT_VERSION}-windows-x64)
-  install(TARGETS acnet RUNTIME DESTINATION ${folder} COMPONENT windows)
+  install(TARGETS acnet acnet-fazori RUNTIME DESTINATION ${folder} COMPONENT windows)
   install(FILES ${pack_dir}/README.txt ${pack_dir}/LICENSE.txt DESTINATION ${folder}
           COMPONENT windows)
   acnet_cpack_config(windows ZIP windows
@@ -93,10 +95,12 @@ else()
   endif()
 
   acnet_gzip(${PROJECT_SOURCE_DIR}/doc/acnet.1 acnet.1.gz)
+  acnet_gzip(${PROJECT_SOURCE_DIR}/doc/acnet-fazori.1 acnet-fazori.1.gz)
   # A native Debian package's changelog is in Debian's own format.
   acnet_gzip(${PROJECT_SOURCE_DIR}/doc/changelog.Debian changelog.gz)
-  install(TARGETS acnet RUNTIME DESTINATION bin COMPONENT deb)
-  install(FILES ${pack_dir}/acnet.1.gz DESTINATION share/man/man1 COMPONENT deb)
+  install(TARGETS acnet acnet-fazori RUNTIME DESTINATION bin COMPONENT deb)
+  install(FILES ${pack_dir}/acnet.1.gz ${pack_dir}/acnet-fazori.1.gz DESTINATION share/man/man1
+          COMPONENT deb)
   install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright ${pack_dir}/changelog.gz
           DESTINATION share/doc/acnet COMPONENT deb)
   acnet_cpack_config(deb DEB deb
@@ -111,8 +115,9 @@ else()
 
   if(deb_arch STREQUAL "amd64")
     set(folder acnet-${PROJECT_VERSION}-linux-x86_64)
-    install(TARGETS acnet RUNTIME DESTINATION ${folder} COMPONENT tarball)
-    install(FILES doc/acnet.1 README.md LICENSE DESTINATION ${folder} COMPONENT tarball)
+    install(TARGETS acnet acnet-fazori RUNTIME DESTINATION ${folder} COMPONENT tarball)
+    install(FILES doc/acnet.1 doc/acnet-fazori.1 README.md LICENSE DESTINATION ${folder}
+            COMPONENT tarball)
     acnet_cpack_config(tarball TGZ tarball
       "set(CPACK_PACKAGE_FILE_NAME \"${folder}\")\n"
       "set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)\n")
