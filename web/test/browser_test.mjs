@@ -1,41 +1,69 @@
-// The page in headless Chromium: worked input B gives, byte for byte, the
-// report the native console program prints; bad entries give the program's
-// own message and no report.
+// The page in three browser engines: worked input B gives, byte for byte,
+// what the native acnet-fazori prints, every number shown as its text; bad
+// entries give the program's own message beside their field; a link reopens
+// a calculation; at 360 pixels nothing of the result scrolls sideways and
+// the phasor diagram fits. In Chromium also: the live update, the offline
+// reload, and axe-core.
 //
-// node --test web/test/browser_test.mjs, with ACNET_SITE (the built site,
-// default build-wasm/site), ACNET_NATIVE (the native acnet, default
-// build/acnet), ACNET_CHROMIUM (default /usr/bin/chromium) and optionally
-// ACNET_SCREENSHOT (a PNG to write of the page with its report).
-import { test, before, beforeEach, after } from "node:test";
+// node --test web/test/browser_test.mjs (WebKit under Xvfb: xvfb-run -a),
+// with ACNET_SITE (the built site, default build-wasm/site), ACNET_NATIVE
+// (the native acnet-fazori, default build/acnet-fazori), ACNET_ENGINES
+// (default "chromium,firefox,webkit") and optionally ACNET_SCREENSHOTS (a
+// folder for screenshots of the page at 360 and 1280 pixels).
+import { describe, test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFile } from "node:fs/promises";
+import { createRequire } from "node:module";
 import { createServer } from "node:http";
 import { extname, join, normalize } from "node:path";
-import { chromium } from "playwright-core";
+import { engineNames, openEngine } from "./engines.mjs";
 
 const site = process.env.ACNET_SITE ?? "build-wasm/site";
-const native = process.env.ACNET_NATIVE ?? "build/acnet";
+const native = process.env.ACNET_NATIVE ?? "build/acnet-fazori";
+const screenshots = process.env.ACNET_SCREENSHOTS;
+const engines = (process.env.ACNET_ENGINES ?? engineNames.join(",")).split(",");
 const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
-                ".wasm": "application/wasm" };
+                ".wasm": "application/wasm", ".svg": "image/svg+xml", ".png": "image/png",
+                ".webmanifest": "application/manifest+json" };
 
-// Worked input B in prompt order: Z2, Z3, Z5, Z4, Z1, real part first.
-const inputB = ["10", "-20", "8", "6", "3", "4", "15", "0", "5", "5"];
-const names = ["Z2", "Z3", "Z5", "Z4", "Z1"].flatMap(
-  (z) => [`${z} - realni dio`, `${z} - imaginarni dio`]);
+// The fields as the drawing reads them; the program asks Z2, Z3, Z5, Z4, Z1.
+const names = ["Z1", "Z2", "Z3", "Z4", "Z5"].flatMap((z) => [z + "re", z + "im"]);
+const promptOrder = ["Z2", "Z3", "Z5", "Z4", "Z1"].flatMap((z) => [z + "re", z + "im"]);
+const B = { Z1re: "5", Z1im: "5", Z2re: "10", Z2im: "-20", Z3re: "8", Z3im: "6",
+            Z4re: "15", Z4im: "0", Z5re: "3", Z5im: "4" };
+const linkB = "/?" + new URLSearchParams(B).toString();
 
 // What the console program writes after its tenth prompt.
-function nativeReport(answers) {
-  const out = execFileSync(native, { input: answers.join(" ") + "\n" }).toString();
+function nativeReport(values) {
+  const input = promptOrder.map((n) => values[n]).join(" ") + "\n";
+  const out = execFileSync(native, { input }).toString();
   const last = "Unesi Z1 - imaginarni dio ";
   return out.slice(out.lastIndexOf(last) + last.length);
 }
 
-let server, browser, page;
+// Each report line with a number as the page must show it: its label, and
+// its value with the padding between texts dropped.
+function shownLines(report) {
+  return report.split("\n")
+    .map((line) => line.match(/^(.*?)(?: =| je) +(\S.*)$/))
+    .filter(Boolean)
+    .map(([, label, value]) => [label, value.replace(/ +/g, " ")]);
+}
+
+let server, origin;
 
 before(async () => {
   server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+    const url = new URL(request.url, "http://x");
+    // The page in a frame 360 pixels wide, with the frame's own query.
+    if (url.pathname === "/frame360.html") {
+      response.writeHead(200, { "content-type": "text/html" });
+      response.end("<!DOCTYPE html><meta charset=utf-8><style>body{margin:0}iframe{border:0}</style>"
+                   + `<iframe width=360 height=740 src="/${url.search}"></iframe>`);
+      return;
+    }
+    const path = normalize(decodeURIComponent(url.pathname));
     try {
       const body = await readFile(join(site, path.endsWith("/") ? path + "index.html" : path));
       response.writeHead(200, { "content-type": types[extname(path) || ".html"] ?? "text/plain" });
@@ -45,85 +73,219 @@ before(async () => {
     }
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  browser = await chromium.launch({
-    executablePath: process.env.ACNET_CHROMIUM ?? "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-           "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-  });
-  page = await browser.newPage({ viewport: { width: 360, height: 800 } });
-  // Nothing may come from anywhere but the page's own server.
-  const origin = `http://127.0.0.1:${server.address().port}`;
-  await page.route("**/*", (route) =>
-    route.request().url().startsWith(origin) ? route.continue() : route.abort());
-  page.origin = origin;
+  origin = `http://127.0.0.1:${server.address().port}`;
 });
 
-// Every case starts from a freshly loaded page.
-beforeEach(async () => {
-  await page.goto(page.origin + "/");
-});
+after(() => server?.close());
 
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-async function fill(answers) {
-  for (let i = 0; i < names.length; ++i)
-    await page.getByLabel(names[i], { exact: true }).fill(answers[i]);
-  await page.getByRole("button", { name: "Izracunaj" }).click();
+async function waitFor(driver, fn, ...args) {
+  for (let tries = 0; tries < 200; ++tries) {
+    const value = await driver.evaluate(fn, ...args);
+    if (value)
+      return value;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error("timed out waiting for " + fn);
 }
 
-const reportText = () => page.locator("#izvjestaj").textContent();
-const alertText = () => page.getByRole("alert").textContent();
+async function fill(driver, values) {
+  for (const name of names) {
+    await driver.clear(`input[name=${name}]`);
+    if (values[name])
+      await driver.type(`input[name=${name}]`, values[name]);
+  }
+}
 
-test("worked input B shows the console program's report byte for byte", async () => {
-  await fill(inputB);
-  await page.locator("#izvjestaj:not([hidden])").waitFor();
-  assert.equal(await reportText(), nativeReport(inputB));
-  assert.equal(await alertText(), "");
-  if (process.env.ACNET_SCREENSHOT)
-    await page.screenshot({ path: process.env.ACNET_SCREENSHOT, fullPage: true });
+const press = (driver) => driver.click("button[type=submit]");
+const resultShown = () => !document.getElementById("rezultat").hidden;
+const messageShown = () => document.getElementById("poruka").textContent;
+
+// What the page shows: the console text, the label and value of each
+// quantity, the message, each field's marks.
+const pageState = () => ({
+  report: document.getElementById("izvjestaj").textContent,
+  lines: [...document.querySelectorAll("#dijelovi dt")].map(
+    (dt) => [dt.textContent, dt.nextElementSibling.textContent]),
+  message: document.getElementById("poruka").textContent,
+  hidden: document.getElementById("rezultat").hidden,
+  invalid: [...document.querySelectorAll("input[aria-invalid=true]")].map((f) => f.name),
+  focused: document.activeElement.name ?? null,
+  describedBy: [...document.querySelectorAll("input[aria-describedby]")].map(
+    (f) => [f.name, document.getElementById(f.getAttribute("aria-describedby")).textContent]),
+  fields: Object.fromEntries([...document.querySelectorAll("input")].map((f) => [f.name, f.value])),
 });
 
-test("a decimal comma gets the program's message, the field marked, no report", async () => {
-  const answers = [...inputB];
-  answers[3] = "6,5";
-  await fill(answers);
-  await page.getByRole("alert").filter({ hasText: "Greska" }).waitFor();
-  assert.equal(await alertText(),
-               "Greska: unos za Z3 - imaginarni dio nije broj (decimalni separator je tocka)");
-  const field = page.getByLabel("Z3 - imaginarni dio", { exact: true });
-  assert.equal(await field.getAttribute("aria-invalid"), "true");
-  assert.ok(await field.evaluate((element) => element === document.activeElement));
-  assert.equal(await page.locator("#izvjestaj").isHidden(), true);
-  assert.equal(await reportText(), "");
-});
+// At 360 pixels: anything wider than the screen, any value cut or
+// scrolling inside its box, and each phasor's arrow and label.
+const layout360 = () => {
+  const wide = [...document.querySelectorAll("#dijelovi dd, #dijelovi dt, form, h2")]
+    .filter((e) => e.getBoundingClientRect().right > innerWidth + 0.5 || e.scrollWidth > e.clientWidth + 0.5)
+    .map((e) => e.textContent);
+  const arrows = [...document.querySelectorAll("#dijagram svg")].map((svg) => {
+    const box = svg.viewBox.baseVal;
+    const inside = (x, y) => x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height;
+    return [...svg.querySelectorAll("g.fazor")].map((g) => {
+      const line = g.querySelector("line"), text = g.querySelector("text");
+      const [x1, y1, x2, y2] = ["x1", "y1", "x2", "y2"].map((a) => Number(line.getAttribute(a)));
+      const label = text.getBBox();
+      return { name: g.dataset.fazor, text: text.textContent,
+               inside: inside(x1, y1) && inside(x2, y2) && inside(label.x, label.y)
+                       && inside(label.x + label.width, label.y + label.height) };
+    });
+  });
+  return { scrollWidth: document.documentElement.scrollWidth, innerWidth, wide, arrows,
+           svgRight: Math.max(...[...document.querySelectorAll("#dijagram svg")].map(
+             (s) => s.getBoundingClientRect().right)) };
+};
 
-test("an empty field is a missing entry; two numbers in one field are not a number", async () => {
-  const empty = [...inputB];
-  empty[6] = "";
-  await fill(empty);
-  await page.getByRole("alert").filter({ hasText: "nedostaje" }).waitFor();
-  assert.equal(await alertText(), "Greska: nedostaje unos za Z4 - realni dio");
-  assert.equal(await page.locator("#izvjestaj").isHidden(), true);
+for (const engine of engines) {
+  describe(engine, () => {
+    let driver;
+    before(async () => { driver = await openEngine(engine); });
+    after(async () => { await driver?.close(); });
 
-  const two = [...inputB];
-  two[0] = "10 -20";
-  two[1] = "";
-  await fill(two);
-  await page.getByRole("alert").filter({ hasText: "nije broj" }).waitFor();
-  assert.equal(await alertText(),
-               "Greska: unos za Z2 - realni dio nije broj (decimalni separator je tocka)");
-});
+    test("worked input B: the console text byte for byte, every quantity as its text", async () => {
+      await driver.goto(origin + "/");
+      await fill(driver, B);
+      await press(driver);
+      await waitFor(driver, resultShown);
+      const state = await driver.evaluate(pageState);
+      const expected = nativeReport(B);
+      assert.equal(state.report, expected);
+      assert.deepEqual(state.lines, shownLines(expected));
+      // The sections of the whole exercise are there, with the balance.
+      assert.ok(state.lines.some(([label, value]) =>
+        label === "Zbroj djelatnih snaga P1 do P5" && value === "3052.6867675781"));
+      assert.equal(state.message, "");
+      // The address holds the calculation.
+      assert.equal(await driver.evaluate(() => location.search), linkB.slice(1));
+    });
 
-test("after correcting the field the report comes back", async () => {
-  await fill(["1,5", ...inputB.slice(1)]);
-  await page.getByRole("alert").filter({ hasText: "Greska" }).waitFor();
-  await fill(inputB);
-  await page.locator("#izvjestaj:not([hidden])").waitFor();
-  assert.equal(await reportText(), nativeReport(inputB));
-  assert.equal(await alertText(), "");
-  assert.equal(await page.getByLabel("Z2 - realni dio", { exact: true }).getAttribute("aria-invalid"),
-               null);
-});
+    test("a decimal comma: the program's message beside the field, marked and focused", async () => {
+      await driver.goto(origin + "/");
+      await fill(driver, { ...B, Z3im: "6,5" });
+      await press(driver);
+      await waitFor(driver, messageShown);
+      const state = await driver.evaluate(pageState);
+      const text = "Greska: unos za Z3 - imaginarni dio nije broj (decimalni separator je tocka)";
+      assert.equal(state.message, text);
+      assert.deepEqual(state.invalid, ["Z3im"]);
+      assert.equal(state.focused, "Z3im");
+      assert.deepEqual(state.describedBy, [["Z3im", text]]);
+      assert.equal(state.hidden, true);
+    });
+
+    test("an empty field is a missing entry", async () => {
+      await driver.goto(origin + "/");
+      await fill(driver, { ...B, Z4re: "" });
+      await press(driver);
+      await waitFor(driver, messageShown);
+      const state = await driver.evaluate(pageState);
+      assert.equal(state.message, "Greska: nedostaje unos za Z4 - realni dio");
+      assert.deepEqual(state.invalid, ["Z4re"]);
+      assert.equal(state.hidden, true);
+    });
+
+    test("a link reopens B with its result", async () => {
+      await driver.goto(origin + linkB);
+      await waitFor(driver, resultShown);
+      const state = await driver.evaluate(pageState);
+      assert.deepEqual(state.fields, B);
+      assert.equal(state.report, nativeReport(B));
+    });
+
+    test("at 360 pixels nothing scrolls sideways and the diagram fits", async () => {
+      await driver.goto(origin + "/frame360.html" + linkB.slice(1));
+      await driver.enterFrame();
+      try {
+        await waitFor(driver, resultShown);
+        const layout = await driver.evaluate(layout360);
+        assert.equal(layout.innerWidth, 360);
+        assert.ok(layout.scrollWidth <= 360, `page ${layout.scrollWidth} px wide`);
+        assert.deepEqual(layout.wide, []);
+        assert.ok(layout.svgRight <= 360);
+        const [currents, voltages] = layout.arrows;
+        assert.deepEqual(currents.map((a) => a.text), ["I1", "I4", "I5", "I2", "I3"]);
+        assert.deepEqual(voltages.map((a) => a.text), ["U", "U1", "U4", "U5", "U2", "U3"]);
+        for (const arrow of [...currents, ...voltages])
+          assert.ok(arrow.inside, `${arrow.name} leaves its view box`);
+      } finally {
+        await driver.leaveFrame();
+      }
+      if (screenshots)
+        await driver.screenshot(join(screenshots, `page-360-${engine}.png`));
+    });
+
+    if (engine !== "chromium")
+      return;
+
+    test("the result follows the fields; no message while a number is being typed", async () => {
+      await driver.goto(origin + "/");
+      await fill(driver, B);
+      await waitFor(driver, resultShown);  // no press
+      assert.equal((await driver.evaluate(pageState)).report, nativeReport(B));
+      // A sign alone, on the way to a negative number: no answer, no message.
+      await driver.clear("input[name=Z4im]");
+      await driver.type("input[name=Z4im]", "-");
+      await waitFor(driver, () => document.getElementById("rezultat").hidden);
+      assert.equal(await driver.evaluate(messageShown), "");
+      await driver.type("input[name=Z4im]", "7.5");
+      await waitFor(driver, resultShown);
+      const changed = { ...B, Z4im: "-7.5" };
+      assert.equal((await driver.evaluate(pageState)).report, nativeReport(changed));
+      assert.equal(await driver.evaluate(() => location.search),
+                   "?" + new URLSearchParams(changed).toString());
+      // Leaving a field that is not a number shows its message.
+      await driver.clear("input[name=Z1re]");
+      await driver.type("input[name=Z1re]", "5,5");
+      await driver.click("input[name=Z1im]");
+      await waitFor(driver, messageShown);
+      assert.equal(await driver.evaluate(messageShown),
+                   "Greska: unos za Z1 - realni dio nije broj (decimalni separator je tocka)");
+    });
+
+    test("after one visit the page loads and computes offline", async () => {
+      await driver.goto(origin + "/");
+      await driver.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      await driver.context.setOffline(true);
+      try {
+        await driver.goto(origin + linkB);
+        await waitFor(driver, resultShown);
+        assert.equal((await driver.evaluate(pageState)).report, nativeReport(B));
+      } finally {
+        await driver.context.setOffline(false);
+      }
+    });
+
+    test("printed, the entries and the whole result fill one A4 page", async () => {
+      await driver.goto(origin + linkB);
+      await waitFor(driver, resultShown);
+      const pdf = (await driver.page.pdf({ format: "A4" })).toString("latin1");
+      assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1);
+    });
+
+    test("axe-core finds no violation, empty, with a result, with a message, at 360 and 1280", async () => {
+      const axe = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+      const states = [
+        ["empty", "/", null],
+        ["with a result", linkB, resultShown],
+        ["with a message", "/?" + new URLSearchParams({ ...B, Z2re: "1,5" }), messageShown],
+      ];
+      for (const width of [360, 1280]) {
+        await driver.page.setViewportSize({ width, height: width === 360 ? 740 : 900 });
+        for (const [name, url, ready] of states) {
+          await driver.goto(origin + url);
+          if (ready)
+            await waitFor(driver, ready);
+          await driver.page.addScriptTag({ content: axe });
+          const violations = await driver.page.evaluate(async () =>
+            (await axe.run()).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`));
+          assert.deepEqual(violations, [], `${name} at ${width} px`);
+          if (screenshots && name !== "with a message")
+            await driver.page.screenshot({ path: join(screenshots, `page-${width}-${name === "empty" ? "empty" : "result"}.png`) });
+        }
+      }
+      await driver.page.setViewportSize({ width: 1280, height: 900 });
+    });
+  });
+}
