@@ -6,6 +6,8 @@ right one.
 
     find_hard_phasors.py search [--only TEXT]  writes hard_phasor_networks.txt
     find_hard_phasors.py verify               each network still exposes its slip
+    find_hard_phasors.py angles [--tries N]   prints pairs whose angle is closest
+                                              to a binary32 half-way point
 
 Candidates come from the generated kinds of check_networks.py and from
 networks whose Z1 has an angle a hair from a point half-way between two
@@ -235,17 +237,62 @@ def verify():
     return failures == 0
 
 
+def closest_angles(trials, seed=7):
+    """Binary32 pairs (x, y) whose angle comes closest to a point half-way
+    between two binary32 values: for random half-way points m and scales
+    2^k, the best approximations p/q (24-bit integers) of tan(m) 2^k, then
+    (q 2^j, p 2^(j+k)). Prints the closest, with their distance in units in
+    the last place of the angle."""
+    import mpmath
+    rng = random.Random(seed)
+    found = []
+    for _ in range(trials):
+        degrees = gen.to_f32(rng.uniform(0.5, 89.5))
+        bits = gen.float_bits(degrees)
+        midpoint = (Fraction(degrees) + Fraction(gen.float_of_bits(bits + 1))) / 2
+        with mpmath.workprec(200):
+            tangent = mpmath.tan(mpmath.mpf(midpoint.numerator) / midpoint.denominator * mpmath.pi / 180)
+            man, exp = tangent.man_exp
+        t = Fraction(man) * Fraction(2) ** exp
+        for k in range(-24, 25):
+            s = t * Fraction(2) ** k
+            for p, q in continued_fraction_approximations(s, 2**24)[:1]:
+                if p == 0:
+                    continue
+                error = abs(s - Fraction(p, q)) / s
+                # One pair a ratio: scaled copies are the same case.
+                shift = min((q & -q).bit_length(), (p & -p).bit_length()) - 1
+                found.append((error, q >> shift, p >> shift, -k, midpoint))
+        found = sorted(set(found))[:50]
+    results = []
+    for error, q, p, k, midpoint in found:
+        x, y = Fraction(q), Fraction(p) * Fraction(2) ** k
+        with mpmath.workprec(300):
+            exact = mpmath.atan2(mpmath.mpf(y.numerator) / y.denominator, mpmath.mpf(x.numerator)) * 180 / mpmath.pi
+            man, exp = exact.man_exp
+        value = Fraction(man) * Fraction(2) ** exp
+        ulp = Fraction(2) ** (ref.floor_log2(midpoint) - 23)
+        distance = abs(value - midpoint) / ulp
+        results.append((distance, float(x), float(y)))
+    results = sorted(set(results))
+    for distance, x, y in results[:12]:
+        print("2^%.1f ulp: x = %s, y = %s" % (math.log2(distance), x.hex(), y.hex()))
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("what", choices=("search", "verify"))
+    parser.add_argument("what", choices=("search", "verify", "angles"))
     parser.add_argument("--tries", type=int, default=2000, help="candidates a slip")
     parser.add_argument("--only", help="search the slips whose name contains this text, keep the rest")
     args = parser.parse_args()
     if args.what == "search":
         search(args.tries, args.only)
+    elif args.what == "angles":
+        closest_angles(args.tries)
     else:
         sys.exit(0 if verify() else 1)
 
 
 if __name__ == "__main__":
     main()
+
