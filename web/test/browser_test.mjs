@@ -9,7 +9,8 @@
 // with ACNET_SITE (the built site, default build-wasm/site), ACNET_NATIVE
 // (the native acnet-fazori, default build/acnet-fazori), ACNET_ENGINES
 // (default "chromium,firefox,webkit") and optionally ACNET_SCREENSHOTS (a
-// folder for screenshots of the page at 360 and 1280 pixels).
+// folder for screenshots of the page at 360 and 1280 pixels, as doc/ has
+// them, and of the 360-pixel frame in each engine).
 import { describe, test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -213,7 +214,7 @@ for (const engine of engines) {
         await driver.leaveFrame();
       }
       if (screenshots)
-        await driver.screenshot(join(screenshots, `page-360-${engine}.png`));
+        await driver.screenshot(join(screenshots, `frame-360-${engine}.png`));
     });
 
     if (engine !== "chromium")
@@ -281,8 +282,14 @@ for (const engine of engines) {
           const violations = await driver.page.evaluate(async () =>
             (await axe.run()).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`));
           assert.deepEqual(violations, [], `${name} at ${width} px`);
-          if (screenshots && name !== "with a message")
-            await driver.page.screenshot({ path: join(screenshots, `page-${width}-${name === "empty" ? "empty" : "result"}.png`) });
+          if (screenshots && name === "empty")
+            await driver.page.screenshot({ path: join(screenshots, `page-${width}.png`) });
+          if (screenshots && name === "with a result" && width === 360) {
+            await driver.page.screenshot({ path: join(screenshots, "page-360-result.png") });
+            await driver.page.locator("#dijagram").screenshot({ path: join(screenshots, "page-360-diagram.png") });
+          }
+          if (screenshots && name === "with a result" && width === 1280)
+            await driver.page.screenshot({ path: join(screenshots, "page-1280-result.png"), fullPage: true });
         }
       }
       await driver.page.setViewportSize({ width: 1280, height: 900 });
