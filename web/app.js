@@ -17,6 +17,7 @@ const result = document.getElementById("rezultat");
 const parts = document.getElementById("dijelovi");
 const diagram = document.getElementById("dijagram");
 const report = document.getElementById("izvjestaj");
+const copy = document.getElementById("kopiraj");
 
 // The program asks in its own order: Z2, Z3, Z5, Z4, Z1, real part first.
 const promptOrder = ["Z2", "Z3", "Z5", "Z4", "Z1"].flatMap((z) => [z + "re", z + "im"]);
@@ -213,6 +214,7 @@ async function compute(when, left) {
     clearMessage();
     const text = answer.out.slice(answer.out.lastIndexOf(lastPrompt) + lastPrompt.length);
     report.textContent = text;
+    copy.textContent = "Kopiraj ispis";
     showParts(text);
     showDiagram(text);
     result.hidden = false;
@@ -256,10 +258,10 @@ for (const f of fields) {
   f.addEventListener("change", () => compute("left", f));
 }
 
-document.getElementById("kopiraj").addEventListener("click", async (event) => {
+copy.addEventListener("click", async () => {
   try {
     await navigator.clipboard.writeText(report.textContent);
-    event.target.textContent = "Kopirano";
+    copy.textContent = "Kopirano";
   } catch {
     report.closest("details").open = true;
     getSelection().selectAllChildren(report);

@@ -265,10 +265,7 @@ SLIPS = [
          "    Real upper = Real(std::atan2(double(std::fabs(z.im)), double(z.re)) * 180 / 3.14159265358979323846);"),
     Slip("angle: rounded from hi alone", ANGLE,
          "    if (half_way && (double(x.lo) > 0) == (double(below) > 0))",
-         "    if (half_way && false)",
-         equivalent="hi falls exactly half-way between two Reals only where the 64-bit rounding "
-                    "of the angle lands there; with 2^-64 of freedom that needs an angle within "
-                    "2^-40 of an ulp of a half-way point, which no network known here reaches"),
+         "    if (half_way && false)"),
     Slip("angle: the series cut short after u^7", ANGLE,
          "    for (int n = 15; n >= 0; --n) {", "    for (int n = 3; n >= 0; --n) {"),
     Slip("angle: series in Extended alone", ANGLE,

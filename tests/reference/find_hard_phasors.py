@@ -237,9 +237,9 @@ def verify():
     return failures == 0
 
 
-def closest_angles(trials, seed=7):
-    """Binary32 pairs (x, y) whose angle comes closest to a point half-way
-    between two binary32 values: for random half-way points m and scales
+def closest_angles(trials, seed=7, low=0.5, high=89.5):
+    """Binary32 pairs (x, y) whose angle, between low and high degrees, comes
+    closest to a point half-way between two binary32 values: for random half-way points m and scales
     2^k, the best approximations p/q (24-bit integers) of tan(m) 2^k, then
     (q 2^j, p 2^(j+k)). Prints the closest, with their distance in units in
     the last place of the angle."""
@@ -247,7 +247,7 @@ def closest_angles(trials, seed=7):
     rng = random.Random(seed)
     found = []
     for _ in range(trials):
-        degrees = gen.to_f32(rng.uniform(0.5, 89.5))
+        degrees = gen.to_f32(rng.uniform(low, high))
         bits = gen.float_bits(degrees)
         midpoint = (Fraction(degrees) + Fraction(gen.float_of_bits(bits + 1))) / 2
         with mpmath.workprec(200):
