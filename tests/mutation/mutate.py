@@ -8,7 +8,7 @@ two builds: the default one and one with the software extended layer
 forced. Each slip is built and tested in the builds its code is part of;
 it is killed when the suite fails in every one of them (a slip that does
 not compile there counts as caught by the compiler). Exits non-zero when a slip not marked equivalent
-survives, or when one marked equivalent is killed (its reason is wrong).
+or unexposed survives, or when one so marked is killed (its mark is wrong).
 Takes some minutes: every slip is a rebuild and a run of the suite.
 """
 
@@ -63,7 +63,8 @@ def main():
     slips = [s for s in SLIPS if not args.only or args.only in s.name]
     if args.list:
         for s in slips:
-            print("%-60s %s%s" % (s.name, s.path, " (equivalent)" if s.equivalent else ""))
+            print("%-60s %s%s" % (s.name, s.path, " (equivalent)" if s.equivalent else
+                                  " (unexposed)" if s.unexposed else ""))
         return 0
 
     tree = copy_sources(args.work)
@@ -102,22 +103,28 @@ def main():
         survived = any(o == "survived" for o in outcomes.values())
         verdict = ", ".join("%s %s" % (b, o) for b, o in outcomes.items())
         note = ""
-        if survived and not slip.equivalent:
+        expected_to_survive = slip.equivalent or slip.unexposed
+        if survived and not expected_to_survive:
             note = "  <-- SURVIVES: a missing test"
             wrong.append(slip)
         elif not survived and slip.equivalent:
             note = "  <-- marked equivalent, yet a test fails"
             wrong.append(slip)
+        elif not survived and slip.unexposed:
+            note = "  <-- now caught: drop its unexposed mark"
+            wrong.append(slip)
         elif survived:
-            note = "  (equivalent: %s)" % slip.equivalent
+            note = "  (equivalent: %s)" % slip.equivalent if slip.equivalent else \
+                   "  (no input known: %s)" % slip.unexposed
         print("[%d/%d] %s: %s%s" % (n, len(slips), slip.name, verdict, note), flush=True)
     for build in builds.values():  # leave the builds as the sources are
         quiet(["cmake", "--build", build, "--parallel", "2"])
 
     equivalent = sum(1 for s in slips if s.equivalent)
-    killed = len(slips) - equivalent - len(wrong)
-    print("\n%d slips: %d killed, %d equivalent, %d wrong, in %.0f s"
-          % (len(slips), killed, equivalent, len(wrong), time.time() - started))
+    unexposed = sum(1 for s in slips if s.unexposed)
+    killed = len(slips) - equivalent - unexposed - len(wrong)
+    print("\n%d slips: %d killed, %d equivalent, %d with no input known, %d wrong, in %.0f s"
+          % (len(slips), killed, equivalent, unexposed, len(wrong), time.time() - started))
     for slip in wrong:
         print("  wrong: " + slip.name)
     return 1 if wrong else 0

@@ -5,14 +5,17 @@ a slip that no longer applies means the list is out of date). `builds`
 names the builds where the slipped code is part of the program: "default"
 (the x87 unit on x86-64) and "soft" (the software extended layer forced).
 A slip that no input can expose carries the reason as `equivalent`; the
-script then expects it to survive, and says so when a test kills it.
+script then expects it to survive, and says so when a test kills it. A slip
+that changes results, but only for inputs nobody has found yet, carries why
+as `unexposed`: expected to survive too, and counted apart.
 """
 
 
 class Slip:
-    def __init__(self, name, path, old, new, builds=("default", "soft"), equivalent=None):
+    def __init__(self, name, path, old, new, builds=("default", "soft"), equivalent=None,
+                 unexposed=None):
         self.name, self.path, self.old, self.new = name, path, old, new
-        self.builds, self.equivalent = builds, equivalent
+        self.builds, self.equivalent, self.unexposed = builds, equivalent, unexposed
 
 
 REDUCE = "src/network/reduce_network.cpp"
@@ -24,6 +27,9 @@ DIALOGUE = "src/dialogue/dialogue.cpp"
 STATE = "src/network/floating_point_state.cpp"
 SOFT = "src/network/soft_extended.cpp"
 PHASORS = "src/network/phasors.cpp"
+UNEXPOSED_ANGLE = ("the angle moves by about 2^-64 of itself, which changes its rounding only "
+                   "within about 2^-40 of an ulp of a half-way point; none of the closest angles "
+                   "known (find_hard_phasors.py angles, down to 2^-41) lies on the side it moves")
 ANGLE = "src/network/angle_degrees.cpp"
 
 SLIPS = [
@@ -270,11 +276,14 @@ SLIPS = [
          "    for (int n = 15; n >= 0; --n) {", "    for (int n = 3; n >= 0; --n) {"),
     Slip("angle: series in Extended alone", ANGLE,
          "    return fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));",
-         "    return {a.hi * b.hi, E(0.0f)};"),
+         "    return {a.hi * b.hi, E(0.0f)};",
+         unexposed=UNEXPOSED_ANGLE),
     Slip("angle: the table's low parts dropped", ANGLE,
-         "            E(c.part[3]) + E(c.part[4]) + E(c.part[5])};", "            E(0.0f)};"),
+         "            E(c.part[3]) + E(c.part[4]) + E(c.part[5])};", "            E(0.0f)};",
+         unexposed=UNEXPOSED_ANGLE),
     Slip("angle: the remainder of u dropped", ANGLE,
-         "    return fast_two_sum(q, ((n - qd.hi) - qd.lo) / d);", "    return {q, E(0.0f)};"),
+         "    return fast_two_sum(q, ((n - qd.hi) - qd.lo) / d);", "    return {q, E(0.0f)};",
+         unexposed=UNEXPOSED_ANGLE),
     Slip("angle: the steep octant reflected about 180", ANGLE,
          "        angle = plus({E(90.0f), E(0.0f)}", "        angle = plus({E(180.0f), E(0.0f)}"),
     Slip("angle: -0 real part taken as +0", ANGLE,
