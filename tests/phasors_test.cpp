@@ -98,7 +98,7 @@ TEST(AngleDegrees, ExactMultiplesOf45Degrees)
 
 // Correct rounding: each expected angle is the Real nearest the exact
 // atan2 in degrees, from the reference's 300-bit evaluation (mpmath) in
-// tests/reference. The last rows sit within 2^-29 to 2^-41 of an ulp of a
+// tests/reference. The last rows sit within 2^-29 to 2^-50 of an ulp of a
 // half-way point between two Reals, where a double-precision atan2 is not
 // enough.
 TEST(AngleDegrees, CorrectlyRoundedAgainstAHighPrecisionReference)
@@ -117,16 +117,22 @@ TEST(AngleDegrees, CorrectlyRoundedAgainstAHighPrecisionReference)
         {"2^-32 of an ulp from a half-way point", 0x1.b2d8ep+41f, 0x1.3078f2p+43f, 0x1.196756p+6f},
         {"2^-30 of an ulp from a half-way point", 0x1.53c1bap+41f, -0x1.63e5ap+41f, -0x1.72a206p+5f},
         {"2^-29 of an ulp from a half-way point", 0x1.4df43p+11f, 0x1.db45e8p+14f, 0x1.53ecp+6f},
-        // Within 2^-38 to 2^-41 of an ulp (find_hard_phasors.py angles): only
-        // about 2^-64 of the angle separates the two sides, so any step done
-        // in Extended alone, without its error term, may land on the wrong
-        // one.
+        // Within 2^-38 to 2^-50 of an ulp (find_hard_phasors.py angles): only
+        // about 2^-64 of the angle or less separates the two sides, so any
+        // step done in Extended alone, without its error term, may land on
+        // the wrong one.
         {"2^-41 of an ulp from a half-way point", 0x1.10296cp+22f, 0x1.fa3be8p+20f, 0x1.8f061ep+4f},
         {"2^-39.7 of an ulp from a half-way point", 0x1.1e7b8ep+23f, 0x1.72b60ep+25f, 0x1.3c42dap+6f},
         {"2^-39.6 of an ulp from a half-way point", 0x1.36fcccp+22f, 0x1.73a04ep+19f, 0x1.0fdc66p+3f},
         {"2^-39.1 of an ulp from a half-way point", 0x1.a037bcp+22f, 0x1.e16686p+24f, 0x1.373676p+6f},
         {"2^-39.1 of an ulp, below 45 degrees", 0x1.6a7a1ap+23f, 0x1.100afap+23f, 0x1.271be6p+5f},
         {"2^-38.4 of an ulp from a half-way point", 0x1.38bb8ep+23f, 0x1.56df64p+24f, 0x1.05f06p+6f},
+        {"2^-50 of an ulp from a half-way point", 0x1.fdb9d6p+23f, 0x1.91efc6p+30f, 0x1.65babap+6f},
+        {"2^-47 of an ulp from a half-way point", 0x1.547decp+22f, 0x1.17e12ap+27f, 0x1.5f4a8ap+6f},
+        {"2^-43 of an ulp from a half-way point", 0x1.e09336p+23f, 0x1.392208p+25f, 0x1.140942p+6f},
+        {"2^-42.4 of an ulp from a half-way point", 0x1.56910cp+22f, 0x1.7c2ecep+25f, 0x1.4e4b82p+6f},
+        {"2^-41.5 of an ulp from a half-way point", 0x1.a03c4ep+23f, 0x1.c8f9d4p+23f, 0x1.7d5eb4p+5f},
+        {"2^-40.5 of an ulp from a half-way point", 0x1.75db1cp+22f, 0x1.f54896p+24f, 0x1.3dc10ap+6f},
     };
     expect_angles(rows, std::size(rows));
 }
