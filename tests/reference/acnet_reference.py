@@ -346,11 +346,10 @@ def as_float(x):
     return x if is_special(x) else float(x)
 
 
-def angle_degrees(re, im):
-    """atan2(im, re) in degrees, rounded once to binary32. Where a part is
-    zero, infinite or NaN, the angle is a multiple of 45 degrees (or NaN)
-    and C's atan2 (Python's math.atan2) says which; elsewhere mpmath
-    computes it to ANGLE_PRECISION bits."""
+def exact_angle_degrees(re, im):
+    """atan2(im, re) in degrees: where a part is zero, infinite or NaN, a
+    multiple of 45 degrees (or NaN), as C's atan2 (Python's math.atan2)
+    says; elsewhere mpmath's value to ANGLE_PRECISION bits, as a Fraction."""
     if is_special(re) or is_special(im):
         radians = math.atan2(as_float(im), as_float(re))
         if math.isnan(radians):
@@ -363,14 +362,18 @@ def angle_degrees(re, im):
         degrees = mpmath.atan2(exact(im), exact(re)) * 180 / mpmath.pi
         man, exp = degrees.man_exp  # the significand without its sign
         negative = degrees < 0
-    value = (-1 if negative else 1) * Fraction(man) * Fraction(2) ** exp
+    return (-1 if negative else 1) * Fraction(man) * Fraction(2) ** exp
+
+
+def angle_degrees(re, im):
+    """The angle rounded once to binary32."""
+    value = exact_angle_degrees(re, im)
     result = to_real(value)
     # The distance to the nearest half-way point between two binary32
     # values must exceed the approximation's error, or the rounding above
     # could be wrong.
-    if not is_special(result):
-        e = floor_log2(result) if result != 0 else -150
-        quantum = Fraction(2) ** (max(e, -126) - 23)
+    if not is_special(value) and not is_special(result):
+        quantum = Fraction(2) ** (max(floor_log2(result), -126) - 23)
         nearest_half_way = (round((value - quantum / 2) / quantum) + Fraction(1, 2)) * quantum
         assert abs(value - nearest_half_way) > abs(value) * Fraction(2) ** -ANGLE_PRECISION, (re, im)
     return result

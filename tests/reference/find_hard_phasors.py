@@ -45,6 +45,14 @@ def libm_angle(re, im):
     return ref.to_real(Fraction(degrees)) if degrees != 0 else degrees
 
 
+def extended_angle(re, im):
+    """The exact angle rounded to the extended format's 64 bits, then to
+    binary32, as a careful atan2 carried in one Extended value at best
+    gives it: two roundings."""
+    value = ref.exact_angle_degrees(re, im)
+    return value if ref.is_special(value) else ref.to_real(ref.round_to(value, 64))
+
+
 def unsigned_zero_angle(re, im):
     """The angle with the sign of a zero part dropped: atan2(+0, -1) is 180
     but atan2(-0, -1) is -180."""
@@ -86,6 +94,7 @@ ROW_SLIPS = [
 
 ANGLE_SLIPS = [
     ("angle by the C library's atan2 in double", libm_angle),
+    ("angle rounded to 64 bits, then to binary32", extended_angle),
     ("angle with the sign of a zero part dropped", unsigned_zero_angle),
 ]
 
@@ -167,6 +176,19 @@ def angle_near_midpoint(rng):
     return networks
 
 
+# Binary32 pairs whose angles lie within 2^-42 to 2^-50 of an ulp of a point
+# half-way between two binary32 values (found by `angles`).
+CLOSE_ANGLES = [("0x1.fdb9d6p+23", "0x1.91efc6p+30"), ("0x1.547decp+22", "0x1.17e12ap+27"),
+                ("0x1.e09336p+23", "0x1.392208p+25"), ("0x1.56910cp+22", "0x1.7c2ecep+25")]
+
+
+def close_angle(rng):
+    """One of the impedances at one of the closest known angles."""
+    x, y = rng.choice(CLOSE_ANGLES)
+    z = rng.choice(("Z1", "Z2", "Z3", "Z4", "Z5"))
+    return gen.with_values(gen.decimals(rng), {z + ".re": x, z + ".im": y})
+
+
 def signed_zeros(rng):
     """A zero part of either sign beside a negative one: angles of 180 and
     -180 (and the balance's zeros)."""
@@ -181,7 +203,7 @@ def signed_zeros(rng):
 
 def candidates(seed):
     rng = random.Random(seed)
-    kinds = gen.KINDS + [graded] * 4 + [signed_zeros] * 3 + [angle_near_midpoint] * 6
+    kinds = gen.KINDS + [graded] * 4 + [signed_zeros] * 3 + [angle_near_midpoint] * 6 + [close_angle] * 3
     while True:
         made = rng.choice(kinds)(rng)
         yield from (made if made and isinstance(made[0], list) else [made])
