@@ -27,9 +27,10 @@ DIALOGUE = "src/dialogue/dialogue.cpp"
 STATE = "src/network/floating_point_state.cpp"
 SOFT = "src/network/soft_extended.cpp"
 PHASORS = "src/network/phasors.cpp"
-UNEXPOSED_ANGLE = ("the angle moves by about 2^-64 of itself, which changes its rounding only "
-                   "within about 2^-40 of an ulp of a half-way point; none of the closest angles "
-                   "known (find_hard_phasors.py angles, down to 2^-41) lies on the side it moves")
+UNEXPOSED_ANGLE = ("the angle moves by under 2^-44 of an ulp, which changes its rounding only "
+                   "that close to a half-way point; of the closest angles known "
+                   "(find_hard_phasors.py angles, down to 2^-50), none that close lies on the "
+                   "side it moves")
 ANGLE = "src/network/angle_degrees.cpp"
 
 SLIPS = [
@@ -276,8 +277,7 @@ SLIPS = [
          "    for (int n = 15; n >= 0; --n) {", "    for (int n = 3; n >= 0; --n) {"),
     Slip("angle: series in Extended alone", ANGLE,
          "    return fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));",
-         "    return {a.hi * b.hi, E(0.0f)};",
-         unexposed=UNEXPOSED_ANGLE),
+         "    return {a.hi * b.hi, E(0.0f)};"),
     Slip("angle: the table's low parts dropped", ANGLE,
          "            E(c.part[3]) + E(c.part[4]) + E(c.part[5])};", "            E(0.0f)};",
          unexposed=UNEXPOSED_ANGLE),
