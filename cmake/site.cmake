@@ -22,8 +22,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "wasm-opt failed on ${MODULE}")
 endif()
 
-set(files index.html app.js wasi.js style.css manifest.webmanifest icon.svg icon-192.png
-    icon-512.png LICENSE.txt acnet-fazori.wasm)
+set(files ${page} LICENSE.txt acnet-fazori.wasm)
 set(contents "")
 set(listed "\"./\"")
 foreach(file IN LISTS files)

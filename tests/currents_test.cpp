@@ -9,24 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "complex_check.h"
 #include "floating_point_state.h"
 #include "network_solution.h"
 
 namespace {
 
 using complex = std::complex<double>;
-
-complex c(complex_value z)
-{
-    return {z.re, z.im};
-}
-
-std::string describe(const char* name, complex_value z)
-{
-    char text[96];
-    std::snprintf(text, sizeof text, "%s = %a %+ai  ", name, z.re, z.im);
-    return text;
-}
 
 TEST(DistributeCurrents, KirchhoffLawsHoldOnGeneratedNetworks)
 {

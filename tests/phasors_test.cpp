@@ -6,13 +6,13 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "complex_check.h"
 #include "floating_point_state.h"
 #include "phasor_solution.h"
 
@@ -138,18 +138,6 @@ TEST(AngleDegrees, CorrectlyRoundedAgainstAHighPrecisionReference)
 }
 
 using complex = std::complex<double>;
-
-complex c(complex_value z)
-{
-    return {z.re, z.im};
-}
-
-std::string describe(const char* name, complex_value z)
-{
-    char text[96];
-    std::snprintf(text, sizeof text, "%s = %a %+ai  ", name, z.re, z.im);
-    return text;
-}
 
 // The voltages obey Kirchhoff's voltage law, the powers balance, and the
 // polar forms turn back into the rectangular ones: a swapped operand or a

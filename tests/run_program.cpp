@@ -12,9 +12,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The programs this tree built, unless the build names none.
+#ifndef ACNET_PATH
+#define ACNET_PATH "acnet"
+#endif
+#ifndef ACNET_FAZORI_PATH
+#define ACNET_FAZORI_PATH "acnet-fazori"
+#endif
+
 namespace {
 
-std::vector<std::string> command_for(const char* binary_variable, const char* built, const char* name)
+// ACNET_RUNNER's words, then the program the variable names, or the built one.
+std::vector<std::string> command_for(const char* binary_variable, const char* built)
 {
     std::vector<std::string> command;
     if (const char* runner = std::getenv("ACNET_RUNNER")) {
@@ -23,9 +32,7 @@ std::vector<std::string> command_for(const char* binary_variable, const char* bu
             command.push_back(word);
     }
     const char* binary = std::getenv(binary_variable);
-    if (binary == nullptr || *binary == '\0')
-        binary = built;
-    command.push_back(binary != nullptr ? binary : name);
+    command.push_back(binary != nullptr && *binary != '\0' ? binary : built);
     return command;
 }
 
@@ -33,20 +40,12 @@ std::vector<std::string> command_for(const char* binary_variable, const char* bu
 
 std::vector<std::string> acnet_command()
 {
-#ifdef ACNET_PATH
-    return command_for("ACNET_BINARY", ACNET_PATH, "acnet");
-#else
-    return command_for("ACNET_BINARY", nullptr, "acnet");
-#endif
+    return command_for("ACNET_BINARY", ACNET_PATH);
 }
 
 std::vector<std::string> fazori_command()
 {
-#ifdef ACNET_FAZORI_PATH
-    return command_for("ACNET_FAZORI_BINARY", ACNET_FAZORI_PATH, "acnet-fazori");
-#else
-    return command_for("ACNET_FAZORI_BINARY", nullptr, "acnet-fazori");
-#endif
+    return command_for("ACNET_FAZORI_BINARY", ACNET_FAZORI_PATH);
 }
 
 void exec_command(const std::vector<std::string>& command)

@@ -276,15 +276,20 @@ FORMULAS = [
 EFFECTIVE_VALUES = ["Iab", "I4", "I5", "I1", "I3", "I2"]
 
 
-def solve(impedances, formulas=None):
-    """Every stored value of one run, by name, from the ten entries (a dict
-    "Z1.re" ... "Z5.im" of binary32 values). The unrounded value of each
-    formula is kept under "~name", for the slip search."""
-    v = dict(impedances)
-    for name, formula in formulas or FORMULAS:
+def store(v, formulas):
+    """Evaluates the formulas in order into v, each stored rounded once; the
+    unrounded value of each is kept under "~name", for the slip search."""
+    for name, formula in formulas:
         wide = formula(v).value
         v["~" + name] = wide
         v[name] = to_real(wide)
+
+
+def solve(impedances, formulas=None):
+    """Every stored value of one run, by name, from the ten entries (a dict
+    "Z1.re" ... "Z5.im" of binary32 values)."""
+    v = dict(impedances)
+    store(v, formulas or FORMULAS)
     for name in EFFECTIVE_VALUES:
         v[name + "_ef"] = magnitude(Complex(v[name + ".re"], v[name + ".im"]))
     return v
@@ -359,10 +364,13 @@ def exact_angle_degrees(re, im):
     import mpmath
     with mpmath.workprec(ANGLE_PRECISION + 20):
         exact = lambda f: mpmath.mpf(f.numerator) / f.denominator  # powers of two: exact
-        degrees = mpmath.atan2(exact(im), exact(re)) * 180 / mpmath.pi
-        man, exp = degrees.man_exp  # the significand without its sign
-        negative = degrees < 0
-    return (-1 if negative else 1) * Fraction(man) * Fraction(2) ** exp
+        return fraction_of(mpmath.atan2(exact(im), exact(re)) * 180 / mpmath.pi)
+
+
+def fraction_of(x):
+    """An mpmath number's exact value."""
+    man, exp = x.man_exp  # the significand without its sign
+    return (-1 if x < 0 else 1) * Fraction(man) * Fraction(2) ** exp
 
 
 def angle_degrees(re, im):
@@ -382,10 +390,7 @@ def angle_degrees(re, im):
 def solve_phasors(v, formulas=None):
     """Adds the rest of the exercise to v, the values solve gave."""
     v = dict(v)
-    for name, formula in formulas or PHASOR_FORMULAS:
-        wide = formula(v).value
-        v["~" + name] = wide
-        v[name] = to_real(wide)
+    store(v, formulas or PHASOR_FORMULAS)
     for name in POLAR_FORMS:
         v[name + "_mod"] = magnitude(Complex(v[name + ".re"], v[name + ".im"]))
         v[name + "_deg"] = angle_degrees(v[name + ".re"], v[name + ".im"])

@@ -641,45 +641,53 @@ def find_one(slip_index, tries, rounds):
     return None
 
 
-def search(tries, rounds, only=None):
-    """Finds a network for each slip (those whose name contains `only`,
-    keeping the corpus's networks for the others) and writes the corpus."""
-    kept = dict(gen.corpus_networks(CORPUS)) if only else {}
-    chosen = [k for k, slip in enumerate(SLIPS) if not only or only in slip.name]
+def search_corpus(corpus, slips, find, header, only=None):
+    """Finds a network for each slip with find(slip's index) (only those
+    whose name contains `only`, keeping the corpus's networks for the
+    others) and writes the corpus, header first."""
+    kept = dict(gen.corpus_networks(corpus)) if only and os.path.exists(corpus) else {}
+    chosen = [k for k, slip in enumerate(slips) if not only or only in slip.name]
     found = {name: data.split() for name, data in kept.items()}
     with ProcessPoolExecutor() as pool:
-        hits = pool.map(functools.partial(find_one, tries=tries, rounds=rounds), chosen)
-        for k, hit in zip(chosen, hits):
-            print("%-60s %s" % (SLIPS[k].name, "found" if hit else "not found"), flush=True)
-            found.pop(SLIPS[k].name, None)
+        for k, hit in zip(chosen, pool.map(find, chosen)):
+            print("%-60s %s" % (slips[k].name, "found" if hit else "not found"), flush=True)
+            found.pop(slips[k].name, None)
             if hit:
-                found[SLIPS[k].name] = hit
-    with open(CORPUS, "w") as f:
-        f.write("# Hard networks, found by tests/reference/find_hard_networks.py: each line names\n"
-                "# the slip its network exposes (the report differs in at least one digit from\n"
-                "# the right one), then its ten entries in prompt order (Z2, Z3, Z5, Z4, Z1,\n"
-                "# real part first).\n")
-        for slip in SLIPS:
+                found[slips[k].name] = hit
+    with open(corpus, "w") as f:
+        f.write(header)
+        for slip in slips:
             if slip.name in found:
                 f.write("%s: %s\n" % (slip.name, " ".join(found[slip.name])))
-    missing = [slip.name for slip in SLIPS if slip.name not in found]
-    print("%d slips: %d found, %d not found" % (len(SLIPS), len(SLIPS) - len(missing), len(missing)))
+    missing = [slip.name for slip in slips if slip.name not in found]
+    print("%d slips: %d found, %d not found" % (len(slips), len(slips) - len(missing), len(missing)))
     for name in missing:
         print("  not found: " + name)
 
 
-def verify():
-    by_name = {slip.name: slip for slip in SLIPS}
-    failures = 0
-    count = 0
-    for name, data in gen.corpus_networks(CORPUS):
+def verify_corpus(corpus, slips, exposes):
+    """Each network of the corpus still exposes the slip it names."""
+    by_name = {slip.name: slip for slip in slips}
+    failures = count = 0
+    for name, data in gen.corpus_networks(corpus):
         count += 1
-        entries = data.split()
-        if name not in by_name or not exposes(by_name[name], entries):
+        if name not in by_name or not exposes(by_name[name], data.split()):
             print("no longer exposes its slip: %s" % name)
             failures += 1
     print("%d networks: %d passed, %d failed" % (count, count - failures, failures))
     return failures == 0
+
+
+def search(tries, rounds, only=None):
+    search_corpus(CORPUS, SLIPS, functools.partial(find_one, tries=tries, rounds=rounds),
+                  "# Hard networks, found by tests/reference/find_hard_networks.py: each line names\n"
+                  "# the slip its network exposes (the report differs in at least one digit from\n"
+                  "# the right one), then its ten entries in prompt order (Z2, Z3, Z5, Z4, Z1,\n"
+                  "# real part first).\n", only)
+
+
+def verify():
+    return verify_corpus(CORPUS, SLIPS, exposes)
 
 
 def main():

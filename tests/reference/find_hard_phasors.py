@@ -20,7 +20,6 @@ import math
 import os
 import random
 import sys
-from concurrent.futures import ProcessPoolExecutor
 from fractions import Fraction
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -28,7 +27,8 @@ sys.path.insert(0, HERE)
 import acnet_reference as ref  # noqa: E402
 import check_networks as gen  # noqa: E402
 from acnet_reference import X  # noqa: E402
-from find_hard_networks import DOUBLE, FLOAT, graded, in_format, to_float, unrounded  # noqa: E402
+from find_hard_networks import (DOUBLE, FLOAT, graded, in_format, search_corpus, to_float,  # noqa: E402
+                                unrounded, verify_corpus)
 
 CORPUS = os.path.join(HERE, "hard_phasor_networks.txt")
 
@@ -148,23 +148,28 @@ def continued_fraction_approximations(t, limit):
         x = 1 / (x - a)
 
 
+def half_way_tangent(rng, low, high):
+    """A point half-way between two binary32 values, between low and high
+    degrees, and its tangent to 200 bits."""
+    import mpmath
+    degrees = gen.to_f32(rng.uniform(low, high))
+    bits = gen.float_bits(degrees)
+    midpoint = (Fraction(degrees) + Fraction(gen.float_of_bits(bits + 1))) / 2
+    with mpmath.workprec(200):
+        radians = mpmath.mpf(midpoint.numerator) / midpoint.denominator * mpmath.pi / 180
+        return midpoint, ref.fraction_of(mpmath.tan(radians))
+
+
 def angle_near_midpoint(rng):
     """Networks whose Z1 = x + y i has an angle close to a point half-way
     between two binary32 values: y / x a best approximation, with 24-bit
     integers, of the tangent of that point; in any quadrant."""
-    import mpmath
-    degrees = gen.to_f32(rng.uniform(0.5, 89.5))
-    bits = gen.float_bits(degrees)
-    midpoint = (Fraction(degrees) + Fraction(gen.float_of_bits(bits + 1))) / 2
-    with mpmath.workprec(200):
-        tangent = mpmath.tan(mpmath.mpf(midpoint.numerator) / midpoint.denominator * mpmath.pi / 180)
-        man, exp = tangent.man_exp
-    t = Fraction(man) * Fraction(2) ** exp
+    midpoint, t = half_way_tangent(rng, 0.5, 89.5)
     networks = []
     for p, q in continued_fraction_approximations(t, 2**24)[:3]:
         entries = gen.decimals(rng)
-        x, y = float(q) * 2.0 ** rng.randint(-20, 20), float(p)
-        x, y = x * 2.0 ** 0, y * 2.0 ** round(math.log2(x) - math.log2(q))
+        scale = 2.0 ** rng.randint(-20, 20)
+        x, y = float(q) * scale, float(p) * scale
         quadrant = rng.randrange(4)
         if quadrant == 1:
             x, y = -y, x
@@ -225,38 +230,14 @@ def find_one(slip_index, tries):
 
 
 def search(tries, only=None):
-    kept = dict(gen.corpus_networks(CORPUS)) if only and os.path.exists(CORPUS) else {}
-    chosen = [k for k, slip in enumerate(SLIPS) if not only or only in slip.name]
-    found = {name: data.split() for name, data in kept.items()}
-    with ProcessPoolExecutor() as pool:
-        for k, hit in zip(chosen, pool.map(functools.partial(find_one, tries=tries), chosen)):
-            print("%-60s %s" % (SLIPS[k].name, "found" if hit else "not found"), flush=True)
-            found.pop(SLIPS[k].name, None)
-            if hit:
-                found[SLIPS[k].name] = hit
-    with open(CORPUS, "w") as f:
-        f.write("# Hard networks for acnet-fazori, found by tests/reference/find_hard_phasors.py:\n"
-                "# each line names the slip its network exposes, then its ten entries in prompt\n"
-                "# order (Z2, Z3, Z5, Z4, Z1, real part first).\n")
-        for slip in SLIPS:
-            if slip.name in found:
-                f.write("%s: %s\n" % (slip.name, " ".join(found[slip.name])))
-    missing = [slip.name for slip in SLIPS if slip.name not in found]
-    print("%d slips: %d found, %d not found" % (len(SLIPS), len(SLIPS) - len(missing), len(missing)))
-    for name in missing:
-        print("  not found: " + name)
+    search_corpus(CORPUS, SLIPS, functools.partial(find_one, tries=tries),
+                  "# Hard networks for acnet-fazori, found by tests/reference/find_hard_phasors.py:\n"
+                  "# each line names the slip its network exposes, then its ten entries in prompt\n"
+                  "# order (Z2, Z3, Z5, Z4, Z1, real part first).\n", only)
 
 
 def verify():
-    by_name = {slip.name: slip for slip in SLIPS}
-    failures = count = 0
-    for name, data in gen.corpus_networks(CORPUS):
-        count += 1
-        if name not in by_name or not exposes(by_name[name], data.split()):
-            print("no longer exposes its slip: %s" % name)
-            failures += 1
-    print("%d networks: %d passed, %d failed" % (count, count - failures, failures))
-    return failures == 0
+    return verify_corpus(CORPUS, SLIPS, exposes)
 
 
 def closest_angles(trials, seed=7, low=0.5, high=89.5):
@@ -265,17 +246,10 @@ def closest_angles(trials, seed=7, low=0.5, high=89.5):
     2^k, the best approximations p/q (24-bit integers) of tan(m) 2^k, then
     (q 2^j, p 2^(j+k)). Prints the closest, with their distance in units in
     the last place of the angle."""
-    import mpmath
     rng = random.Random(seed)
     found = []
     for _ in range(trials):
-        degrees = gen.to_f32(rng.uniform(low, high))
-        bits = gen.float_bits(degrees)
-        midpoint = (Fraction(degrees) + Fraction(gen.float_of_bits(bits + 1))) / 2
-        with mpmath.workprec(200):
-            tangent = mpmath.tan(mpmath.mpf(midpoint.numerator) / midpoint.denominator * mpmath.pi / 180)
-            man, exp = tangent.man_exp
-        t = Fraction(man) * Fraction(2) ** exp
+        midpoint, t = half_way_tangent(rng, low, high)
         for k in range(-24, 25):
             s = t * Fraction(2) ** k
             for p, q in continued_fraction_approximations(s, 2**24)[:1]:
@@ -289,10 +263,7 @@ def closest_angles(trials, seed=7, low=0.5, high=89.5):
     results = []
     for error, q, p, k, midpoint in found:
         x, y = Fraction(q), Fraction(p) * Fraction(2) ** k
-        with mpmath.workprec(300):
-            exact = mpmath.atan2(mpmath.mpf(y.numerator) / y.denominator, mpmath.mpf(x.numerator)) * 180 / mpmath.pi
-            man, exp = exact.man_exp
-        value = Fraction(man) * Fraction(2) ** exp
+        value = ref.exact_angle_degrees(x, y)
         ulp = Fraction(2) ** (ref.floor_log2(midpoint) - 23)
         distance = abs(value - midpoint) / ulp
         results.append((distance, float(x), float(y)))
