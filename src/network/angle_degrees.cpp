@@ -23,88 +23,14 @@
 #include <limits>
 
 #include "phasor_solution.h"
+#include "wide_extended.h"
 
 namespace {
 
 using E = Extended;
 
-// hi + lo, |lo| at most half an ulp of hi.
-struct wide {
-    E hi;
-    E lo;
-};
-
-// a + b exactly (Knuth's two-sum: any order of magnitude).
-wide two_sum(E a, E b)
-{
-    E s = a + b;
-    E b_part = s - a;
-    E a_part = s - b_part;
-    return {s, (a - a_part) + (b - b_part)};
-}
-
-// a + b exactly when |a| >= |b| (Dekker's fast two-sum).
-wide fast_two_sum(E a, E b)
-{
-    E s = a + b;
-    return {s, b - (s - a)};
-}
-
-// a = high + low, each with at most 32 significant bits (Veltkamp).
-void split(E a, E& high, E& low)
-{
-    const E splitter = E(4294967296.0f) + E(1.0f);  // 2^32 + 1
-    E c = splitter * a;
-    high = c - (c - a);
-    low = a - high;
-}
-
-// a * b exactly (Dekker): the four half products have at most 64 bits.
-wide two_product(E a, E b)
-{
-    E a_high, a_low, b_high, b_low;
-    split(a, a_high, a_low);
-    split(b, b_high, b_low);
-    E p = a * b;
-    return {p, ((a_high * b_high - p) + a_high * b_low + a_low * b_high) + a_low * b_low};
-}
-
-wide plus(wide a, wide b)
-{
-    wide s = two_sum(a.hi, b.hi);
-    wide t = two_sum(a.lo, b.lo);
-    s = fast_two_sum(s.hi, s.lo + t.hi);
-    return fast_two_sum(s.hi, s.lo + t.lo);
-}
-
-wide times(wide a, wide b)
-{
-    wide p = two_product(a.hi, b.hi);
-    return fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
-}
-
-// n / d for exact n and d: the quotient, and the exact remainder over d.
-wide quotient(E n, E d)
-{
-    E q = n / d;
-    wide qd = two_product(q, d);
-    return fast_two_sum(q, ((n - qd.hi) - qd.lo) / d);
-}
-
-// A constant of about 128 bits, written as six floats: the first three sum
-// exactly to hi, the last three to lo.
-struct constant {
-    float part[6];
-};
-
-wide value_of(const constant& c)
-{
-    return {E(c.part[0]) + E(c.part[1]) + E(c.part[2]),
-            E(c.part[3]) + E(c.part[4]) + E(c.part[5])};
-}
-
 // atan(k/8) in degrees, k = 0 to 8.
-const constant eighth_angle[9] = {
+const wide_constant eighth_angle[9] = {
     {{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
     {{0x1.c80044p+2f, 0x1.24ffd0p-23f, 0x1.6d5000p-49f, 0x1.b2e452p-63f, 0x1.a3c26ap-88f, 0x1.ed0000p-115f}},
     {{0x1.c128e8p+3f, 0x1.f5c05cp-26f, -0x1.100000p-53f, 0x1.f78ed4p-64f, 0x1.cd7a42p-92f, 0x1.c90000p-118f}},
@@ -117,7 +43,7 @@ const constant eighth_angle[9] = {
 };
 
 // 180 / pi, degrees per radian.
-const constant degrees_per_radian =
+const wide_constant degrees_per_radian =
     {{0x1.ca5dc2p+5f, -0x1.670f82p-21f, -0x1.1e8000p-49f, 0x1.52ea70p-63f, -0x1.7e5b50p-91f, -0x1.468000p-117f}};
 
 // The series' coefficients (-1)^n / (2n + 1), n = 0 to 16, each hi + lo.
@@ -153,24 +79,6 @@ wide first_octant_degrees(Real small, Real large)
         series = plus(coefficients.term[n], times(u2, series));
     wide atan_u = times(times(u, series), value_of(degrees_per_radian));
     return plus(value_of(eighth_angle[k]), atan_u);
-}
-
-// hi + lo rounded once to the nearest Real. Real(hi) alone rounds twice
-// when hi falls exactly half-way between two Reals: then lo decides.
-Real nearest_real(wide x)
-{
-    const Real r = Real(x.hi);
-    const E below = x.hi - E(r);  // exact, as is every difference here
-    if (double(below) == 0 || double(x.lo) == 0)
-        return r;
-    const Real beyond = double(below) > 0 ? std::numeric_limits<Real>::infinity()
-                                          : -std::numeric_limits<Real>::infinity();
-    const Real neighbour = std::nextafter(r, beyond);
-    const bool half_way = double(below - (E(neighbour) - x.hi)) == 0;
-    // lo carries hi + lo past the half-way point, towards the neighbour.
-    if (half_way && (double(x.lo) > 0) == (double(below) > 0))
-        return neighbour;
-    return r;
 }
 
 // The angle for b >= 0 (so within [0, 180]); a the real part.

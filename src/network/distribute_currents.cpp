@@ -1,11 +1,5 @@
 #include "network_solution.h"
 
-namespace {
-
-// The current I entering two parallel impedances whose sum is S: the branch
-// carries I * X / S, X being the other branch's impedance. Each term is
-// (X part * S part) * I part, the four added from left to right and the sum
-// divided once by D = |S|^2; each part is rounded once.
 complex_value current_divider(complex_value X, complex_value S, complex_value I)
 {
     using E = Extended;
@@ -14,8 +8,6 @@ complex_value current_divider(complex_value X, complex_value S, complex_value I)
     part.im = Real((E(X.re) * E(S.re) * E(I.im) - E(X.re) * E(S.im) * E(I.re) + E(X.im) * E(S.re) * E(I.re) + E(X.im) * E(S.im) * E(I.im)) / squared_magnitude(S));
     return part;
 }
-
-}  // namespace
 
 void distribute_currents(const impedance_set& z, network_solution& s)
 {

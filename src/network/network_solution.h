@@ -36,5 +36,11 @@ void print_reduction_report(const network_solution& s);
 // fills the currents and their effective values. Validates nothing.
 void distribute_currents(const impedance_set& z, network_solution& s);
 
+// The current I entering two parallel impedances whose sum is S: the branch
+// carries I * X / S, X being the other branch's impedance. Each term is
+// (X part * S part) * I part, the four added from left to right and the sum
+// divided once by D = |S|^2; each part is rounded once.
+complex_value current_divider(complex_value X, complex_value S, complex_value I);
+
 // Writes the six current lines, an empty line and the six effective values.
 void print_current_report(const network_solution& s);

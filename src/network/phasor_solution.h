@@ -38,6 +38,20 @@ Real angle_degrees(complex_value z);
 // magnitude(z) and angle_degrees(z).
 polar_value polar_form(complex_value z);
 
+// The phasor of the given modulus at the given angle in degrees: the Reals
+// nearest the exact modulus * cos(degrees) and modulus * sin(degrees), an
+// exact zero as +0. NaN in both parts when the angle is not finite or
+// either value is NaN. Extended operations alone, as angle_degrees.
+complex_value rectangular_form(Real modulus, Real degrees);
+
+// U = Z * I, the voltage on an element.
+complex_value voltage(complex_value Z, complex_value I);
+
+// The real and the reactive part of U * conj(I), the power of an element
+// (or of the source, U its voltage and I its current).
+Real real_power(complex_value U, complex_value I);
+Real reactive_power(complex_value U, complex_value I);
+
 // Reads the impedances and the network's solution; fills p. Validates
 // nothing: NaN and infinities flow on as in the network's own formulas.
 void compute_phasors(const impedance_set& z, const network_solution& s, phasor_solution& p);

@@ -1,8 +1,5 @@
 #include "phasor_solution.h"
 
-namespace {
-
-// U = Z * I, the voltage on an element.
 complex_value voltage(complex_value Z, complex_value I)
 {
     using E = Extended;
@@ -12,7 +9,6 @@ complex_value voltage(complex_value Z, complex_value I)
     return U;
 }
 
-// The real and the reactive part of U * conj(I), the power of an element.
 Real real_power(complex_value U, complex_value I)
 {
     using E = Extended;
@@ -24,8 +20,6 @@ Real reactive_power(complex_value U, complex_value I)
     using E = Extended;
     return Real(E(U.im) * E(I.re) - E(U.re) * E(I.im));
 }
-
-}  // namespace
 
 void compute_phasors(const impedance_set& z, const network_solution& s, phasor_solution& p)
 {

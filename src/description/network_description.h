@@ -1,0 +1,64 @@
+#pragma once
+// A network's description: one "key: value" a line, "#" starting a
+// comment.
+//
+//   mreza: Z1 + Z4 || (Z5 + Z2 || Z3)
+//   Z1: 5 5          (re im, ohms)    Z2: 10 < 30   (modulus < angle)
+//   R3: 10           (ohms)           L4: 20m       (henries)
+//   C5: 100u         (farads)         f: 50         (hertz)
+//   izvor: 220 < 0   (volts, degrees; 220 when left out)
+
+#include <string>
+#include <vector>
+
+#include "network_tree.h"
+
+// An element's value as written, for the drawing and the keys: a Z's two
+// numbers (re and im, or modulus and angle), an R's, L's or C's one.
+struct value_text {
+    std::string first, second;
+    bool polar = false;
+};
+
+struct network_description {
+    std::string line;            // the network line as written
+    network_tree tree;
+    network_values values;
+    std::vector<value_text> text;  // by node, elements only
+    bool has_f = false;
+    std::string f_text;
+    value_text source_text;      // empty when the source was left out
+};
+
+// A message for the user: the text after "Greska: ", and, for a place in a
+// line, that line and the column (counted from 1) a caret points at.
+struct description_error {
+    std::string message;
+    int line = 0;               // 0 when no one line is at fault, or the
+                                // dialogue's one line is
+    std::size_t column = 0;     // 0 when the whole line is
+    std::string line_text;
+};
+
+// The whole message: "Greska: redak 1, stupac 14: ocekujem ')'", then the
+// line and a caret under the place, each line ending in "\n".
+std::string error_text(const description_error& e);
+
+// Whether the network needs a frequency: it has an L or a C.
+bool needs_frequency(const network_tree& t);
+
+// Reads a whole description. False with the first error.
+bool read_description(const std::string& content, network_description& d, description_error& error);
+
+// Reads one element's value, as a line of a description or the dialogue
+// gives it: a Z takes "re im" or "M < KUT", an R, L or C one number, with
+// the limits of its kind. False with the message (without a line).
+bool read_element_value(const network_node& n, const std::string& text, complex_value& impedance, Real& amount,
+                        value_text& written, std::string& message);
+
+// Reads the frequency, which must be above 0.
+bool read_frequency(const std::string& text, Real& f, std::string& message);
+
+// Checks that every element has its value and f is there where needed;
+// false with the message of the first that is not.
+bool check_complete(const network_description& d, const std::vector<bool>& given, description_error& error);

@@ -1,0 +1,24 @@
+#pragma once
+// The network as one line of text: elements Zk, Rk, Lk and Ck (k from 1
+// to 99), "+" for series, "||" for parallel, parentheses. "||" binds
+// tighter than "+": Z1 + Z2 || Z3 is Z1 in series with the pair.
+
+#include <string>
+
+#include "network_tree.h"
+
+const std::size_t longest_network_line = 10000;
+
+// What went wrong, and where: a column counted from 1 in the text read
+// (0 where the message concerns the whole line).
+struct line_error {
+    std::string message;
+    std::size_t column = 0;
+};
+
+// Reads text into t. A chain A + B + C is one series step of three parts;
+// parentheses always make a step of their own; A || B || C is (A || B) || C.
+// Returns false with the first error, t then undefined. The nesting of
+// parentheses is held in an array, never on the machine's stack, so any
+// depth within the length limit is read.
+bool read_network_line(const std::string& text, network_tree& t, line_error& error);

@@ -1,0 +1,249 @@
+#include "mreza.h"
+
+#include <getopt.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "floating_point_state.h"
+#include "input_text.h"
+#include "mreza_dialogue.h"
+#include "mreza_report.h"
+#include "network_svg.h"
+
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#else
+#include <unistd.h>
+#endif
+
+#ifndef ACNET_VERSION
+#define ACNET_VERSION "unknown"
+#endif
+
+namespace {
+
+const char* const program = "acnet-mreza";
+
+const char* const help =
+    "Upotreba: acnet-mreza [OPCIJA]... [DATOTEKA]\n"
+    "Rjesava bilo koju serijsko-paralelnu mrezu, svaku znamenku tocno kao acnet:\n"
+    "impedancije koraka, struje, napone, snage i polarne oblike.\n"
+    "\n"
+    "DATOTEKA (- je standardni ulaz) opisuje mrezu, jedan 'kljuc: vrijednost' u\n"
+    "retku, # zapocinje komentar:\n"
+    "  mreza: Z1 + Z4 || (Z5 + Z2 || Z3)   elementi Zk, Rk, Lk, Ck (k od 1 do 99),\n"
+    "                                      + serija, || paralela (veze jace od +)\n"
+    "  Z1: 5 5  ili  Z1: 10 < 30           realni i imaginarni dio, ili modul i kut\n"
+    "  R2: 10   L3: 20m   C4: 100u         ohm, henri, farad; predmeci p n u m k M\n"
+    "  f: 50                               Hz, kad mreza ima L ili C\n"
+    "  izvor: 220 < 0                      napon i kut izvora (zadano 220)\n"
+    "Bez datoteke, na terminalu pita za mrezu i vrijednosti; iz cijevi cita opis.\n"
+    "\n"
+    "      --format F         tekst (zadano) ili csv (zaglavlje i jedan redak)\n"
+    "      --svg DATOTEKA     nacrtaj mrezu u SVG datoteku (- je standardni izlaz,\n"
+    "                         tada bez izvjestaja)\n"
+    "      --help             ova pomoc\n"
+    "      --version          inacica programa\n"
+    "\n"
+    "Izlazni status: 0 kad je sve zapisano, 1 kad se opis ne moze procitati ili\n"
+    "zapis nije uspio, 2 kad je naredba pogresna. Vise u man acnet-mreza.\n";
+
+enum class output_format { text, csv };
+
+struct mreza_options {
+    output_format format = output_format::text;
+    std::string svg;    // the drawing's file, "-" for standard output
+    std::string input;  // the description's file, "-" for standard input
+    bool help = false, version = false;
+};
+
+bool usage_error(const std::string& message)
+{
+    std::fprintf(stderr, "%s: %s\nPokusajte '%s --help'.\n", program, message.c_str(), program);
+    return false;
+}
+
+bool parse_options(int argc, char** argv, mreza_options& o)
+{
+    static const option long_options[] = {
+        {"format", required_argument, nullptr, 'f'},
+        {"svg", required_argument, nullptr, 's'},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'v'},
+        {nullptr, 0, nullptr, 0},
+    };
+    // Messages are ours, in Croatian: getopt's own stay silent.
+    opterr = 0;
+    optind = 1;
+    for (;;) {
+        const int c = getopt_long(argc, argv, "", long_options, nullptr);
+        if (c == -1)
+            break;
+        switch (c) {
+        case 'f':
+            if (std::strcmp(optarg, "tekst") == 0)
+                o.format = output_format::text;
+            else if (std::strcmp(optarg, "csv") == 0)
+                o.format = output_format::csv;
+            else
+                return usage_error("nepoznat format \"" + shown_in_message(optarg) + "\" (tekst ili csv)");
+            break;
+        case 's':
+            o.svg = optarg;
+            break;
+        case 'h':
+            o.help = true;
+            break;
+        case 'v':
+            o.version = true;
+            break;
+        default: {
+            const std::string given = optind > 0 && optind <= argc ? shown_in_message(argv[optind - 1]) : "";
+            if (optopt != 0)
+                return usage_error("opcija '" + given + "' treba vrijednost");
+            return usage_error("nepoznata ili nejasna opcija '" + given + "'");
+        }
+        }
+    }
+    if (argc - optind > 1)
+        return usage_error("najvise jedna datoteka s opisom mreze");
+    if (optind < argc)
+        o.input = argv[optind];
+    return true;
+}
+
+const std::size_t longest_description = 1000000;
+
+enum class read_result { read, too_long, failed };
+
+read_result read_all(std::FILE* in, std::string& content)
+{
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        content.append(buffer, got);
+        if (content.size() > longest_description)
+            return read_result::too_long;
+    }
+    return std::ferror(in) ? read_result::failed : read_result::read;
+}
+
+// Reads the description from the file named, or from standard input.
+bool read_description_from(const std::string& path, network_description& d)
+{
+    std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (in == nullptr) {
+        std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze otvoriti\n", shown_in_message(path).c_str());
+        return false;
+    }
+    std::string content;
+    const read_result r = read_all(in, content);
+    if (in != stdin)
+        std::fclose(in);
+    if (r == read_result::too_long) {
+        std::fprintf(stderr, "Greska: opis je dulji od %zu znakova\n", longest_description);
+        return false;
+    }
+    if (r == read_result::failed) {
+        std::fputs("Greska: ulaz se ne moze citati\n", stderr);
+        return false;
+    }
+    description_error e;
+    if (!read_description(content, d, e)) {
+        std::fputs(error_text(e).c_str(), stderr);
+        return false;
+    }
+    return true;
+}
+
+// The whole drawing into path: written beside it first and renamed when
+// complete, so that a failed write leaves an earlier file as it was.
+bool write_file(const std::string& path, const std::string& content)
+{
+    const std::string temporary = path + ".tmp";
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    bool written = out != nullptr && std::fwrite(content.data(), 1, content.size(), out) == content.size();
+    if (out != nullptr && std::fclose(out) != 0)
+        written = false;
+#ifdef _WIN32
+    // Windows renames onto no existing file.
+    if (written)
+        std::remove(path.c_str());
+#endif
+    if (written && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    if (out != nullptr)
+        std::remove(temporary.c_str());
+    std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze zapisati\n", shown_in_message(path).c_str());
+    return false;
+}
+
+// A warning for each parallel pair whose impedance is not finite while its
+// branches' are: there the resonance starts, and nan or inf flows on.
+void warn_of_resonance(const network_tree& t, const tree_solution& s)
+{
+    for (int k = 0; k < int(t.nodes.size()); ++k) {
+        const network_node& n = t.nodes[k];
+        if (n.kind != node_kind::parallel || !pair_resonates(s, k) || pair_resonates(s, n.parts[0]) ||
+            pair_resonates(s, n.parts[1]))
+            continue;
+        std::fflush(stdout);
+        std::fprintf(stderr, "Upozorenje: %s = %s je u rezonanciji (zbroj grana je %s + %si), vrijednosti su nan ili inf\n",
+                     impedance_name(t, k).c_str(), combined_names(t, k).c_str(), decimal_text(s.S_pair[k].re, 10).text,
+                     decimal_text(s.S_pair[k].im, 10).text);
+    }
+}
+
+}  // namespace
+
+int run_mreza(int argc, char** argv)
+{
+    mreza_options o;
+    if (!parse_options(argc, argv, o))
+        return 2;
+    if (o.help) {
+        std::fputs(help, stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (o.version) {
+        std::printf("%s (acnet) %s\n", program, ACNET_VERSION);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    set_floating_point_state();
+
+    network_description d;
+    const bool terminal = isatty(fileno(stdin)) != 0;
+    bool described = false;
+    if (!o.input.empty())
+        described = read_description_from(o.input, d);
+    else if (terminal)
+        described = ask_for_network(d, true);
+    else
+        described = read_description_from("-", d);
+    int status = described ? 0 : 1;
+
+    if (described) {
+        tree_solution s;
+        solve_tree(d.tree, d.values, s);
+        if (o.svg == "-") {
+            std::fputs(network_svg(d).c_str(), stdout);
+        } else {
+            if (!o.svg.empty() && !write_file(o.svg, network_svg(d)))
+                status = 1;
+            warn_of_resonance(d.tree, s);
+            if (o.format == output_format::csv)
+                std::fputs(network_csv(d.tree, s).c_str(), stdout);
+            else
+                print_network_report(d, s);
+        }
+    }
+    // A full disk or a closed standard output must not pass for a report.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("Greska: ispis nije uspio\n", stderr);
+        status = 1;
+    }
+    return status;
+}
