@@ -25,6 +25,9 @@
 #ifndef ACNET_PROVJERA_PATH
 #define ACNET_PROVJERA_PATH "acnet-provjera"
 #endif
+#ifndef ACNET_MREZA_PATH
+#define ACNET_MREZA_PATH "acnet-mreza"
+#endif
 
 namespace {
 
@@ -62,6 +65,11 @@ std::vector<std::string> zadaci_command()
 std::vector<std::string> provjera_command()
 {
     return command_for("ACNET_PROVJERA_BINARY", ACNET_PROVJERA_PATH);
+}
+
+std::vector<std::string> mreza_command()
+{
+    return command_for("ACNET_MREZA_BINARY", ACNET_MREZA_PATH);
 }
 
 void exec_command(const std::vector<std::string>& command)

@@ -30,6 +30,10 @@ std::vector<std::string> zadaci_command();
 // ACNET_PROVJERA_BINARY, or the acnet-provjera this tree built.
 std::vector<std::string> provjera_command();
 
+// The same for acnet-mreza: ACNET_RUNNER's words, then ACNET_MREZA_BINARY,
+// or the acnet-mreza this tree built.
+std::vector<std::string> mreza_command();
+
 // In a forked child: replaces the process with command, or exits with 127
 // when it cannot be started.
 [[noreturn]] void exec_command(const std::vector<std::string>& command);

@@ -245,8 +245,8 @@ bool read_description(const std::string& content, network_description& d, descri
         return false;
     }
     line_error le;
-    if (!read_network_line(network->value, d.tree, le)) {
-        error = {le.message, network->number, le.column ? network->value_column + le.column - 1 : 0, network->text};
+    if (!read_network_line(network->value, d.tree, le, network->value_column)) {
+        error = {le.message, network->number, le.column, network->text};
         return false;
     }
     d.line = network->value;

@@ -18,13 +18,14 @@ struct reader {
     std::size_t at = 0;
     network_tree& t;
     line_error& error;
+    std::size_t first_column;
     int element_count = 0;
     int kind_by_number[largest_element_number + 1] = {};  // 0 free, else kind + 1
 
     bool fail(std::size_t position, const std::string& message)
     {
         error.message = message;
-        error.column = position + 1;
+        error.column = position + first_column;
         return false;
     }
 
@@ -119,7 +120,7 @@ struct reader {
             if (expect_operand) {
                 if (c == '(') {
                     open_group g;
-                    g.column = at + 1;
+                    g.column = at + first_column;
                     groups.push_back(g);
                     ++at;
                 } else if (c == 'Z' || c == 'R' || c == 'L' || c == 'C') {
@@ -174,9 +175,9 @@ struct reader {
 
 }  // namespace
 
-bool read_network_line(const std::string& text, network_tree& t, line_error& error)
+bool read_network_line(const std::string& text, network_tree& t, line_error& error, std::size_t first_column)
 {
     t.nodes.clear();
-    reader r{text, 0, t, error};
+    reader r{text, 0, t, error, first_column};
     return r.read();
 }

@@ -208,7 +208,7 @@ std::string network_svg(const network_description& d)
     // The source's column: its label, then the source on its own wire.
     const std::string label = source_label(d);
     const int label_width = text_units(shown_length(label)) + 1;
-    const int source_x = label_width + 2, network_x = source_x + 3, network_y = 2;
+    const int source_x = label_width + 3, network_x = source_x + 3, network_y = 2;
     const int wire_y = network_y + c.wire;
     const int bottom = network_y + c.height + 2, right = network_x + c.width + 2;
     const int middle = (wire_y + bottom) / 2;
