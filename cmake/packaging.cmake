@@ -41,7 +41,8 @@ string(CONCAT description
     "balance. acnet-zadaci writes the answer keys of a whole class: CSV,\n"
     "a spreadsheet's CSV, a Moodle quiz or a printable sheet; acnet-provjera\n"
     "checks a student's own results step by step and names the first wrong\n"
-    "one. Every result is a single-precision number computed in the 80-bit\n"
+    "one; acnet-mreza solves any series-parallel network written as one\n"
+    "line. Every result is a single-precision number computed in the 80-bit\n"
     "extended format and rounded once, so every printed digit is fixed.")
 
 # Writes CPackConfig-<artifact>.cmake: the common settings, then the lines
@@ -78,7 +79,7 @@ elseif(MINGW)
   acnet_crlf(${PROJECT_SOURCE_DIR}/doc/README-windows.txt README.txt)
   acnet_crlf(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
   set(folder acnet-${PROJECT_VERSION}-windows-x64)
-  install(TARGETS acnet acnet-fazori acnet-zadaci acnet-provjera RUNTIME DESTINATION ${folder}
+  install(TARGETS acnet acnet-fazori acnet-zadaci acnet-provjera acnet-mreza RUNTIME DESTINATION ${folder}
           COMPONENT windows)
   install(FILES ${pack_dir}/README.txt ${pack_dir}/LICENSE.txt DESTINATION ${folder}
           COMPONENT windows)
@@ -101,11 +102,12 @@ else()
   acnet_gzip(${PROJECT_SOURCE_DIR}/doc/acnet-fazori.1 acnet-fazori.1.gz)
   acnet_gzip(${PROJECT_SOURCE_DIR}/doc/acnet-zadaci.1 acnet-zadaci.1.gz)
   acnet_gzip(${PROJECT_SOURCE_DIR}/doc/acnet-provjera.1 acnet-provjera.1.gz)
+  acnet_gzip(${PROJECT_SOURCE_DIR}/doc/acnet-mreza.1 acnet-mreza.1.gz)
   # A native Debian package's changelog is in Debian's own format.
   acnet_gzip(${PROJECT_SOURCE_DIR}/doc/changelog.Debian changelog.gz)
-  install(TARGETS acnet acnet-fazori acnet-zadaci acnet-provjera RUNTIME DESTINATION bin COMPONENT deb)
+  install(TARGETS acnet acnet-fazori acnet-zadaci acnet-provjera acnet-mreza RUNTIME DESTINATION bin COMPONENT deb)
   install(FILES ${pack_dir}/acnet.1.gz ${pack_dir}/acnet-fazori.1.gz ${pack_dir}/acnet-zadaci.1.gz
-                ${pack_dir}/acnet-provjera.1.gz DESTINATION share/man/man1 COMPONENT deb)
+                ${pack_dir}/acnet-provjera.1.gz ${pack_dir}/acnet-mreza.1.gz DESTINATION share/man/man1 COMPONENT deb)
   install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright ${pack_dir}/changelog.gz
           DESTINATION share/doc/acnet COMPONENT deb)
   acnet_cpack_config(deb DEB deb
@@ -120,9 +122,10 @@ else()
 
   if(deb_arch STREQUAL "amd64")
     set(folder acnet-${PROJECT_VERSION}-linux-x86_64)
-    install(TARGETS acnet acnet-fazori acnet-zadaci acnet-provjera RUNTIME DESTINATION ${folder}
+    install(TARGETS acnet acnet-fazori acnet-zadaci acnet-provjera acnet-mreza RUNTIME DESTINATION ${folder}
             COMPONENT tarball)
-    install(FILES doc/acnet.1 doc/acnet-fazori.1 doc/acnet-zadaci.1 doc/acnet-provjera.1 README.md LICENSE
+    install(FILES doc/acnet.1 doc/acnet-fazori.1 doc/acnet-zadaci.1 doc/acnet-provjera.1 doc/acnet-mreza.1
+                  README.md LICENSE
             DESTINATION ${folder}
             COMPONENT tarball)
     acnet_cpack_config(tarball TGZ tarball
