@@ -7,6 +7,7 @@
 // (tests/reference/check_mreza.py).
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -344,12 +345,49 @@ TEST(Mreza, DrawingToAFileBesideTheReportOrAloneToStandardOutput)
     rmdir(dir);
 }
 
-TEST(Mreza, StandardOutputThatCannotBeWrittenIsAFailure)
+// Standard output that cannot be written, full or closed: a report that
+// never arrived must not pass for one.
+TEST(Mreza, FullStandardOutputIsAFailure)
 {
-    for (stdout_goes where : {stdout_goes::full_device, stdout_goes::closed}) {
-        run_result r = mreza({}, exercise_B, where);
-        EXPECT_EQ(1, r.status);
-        EXPECT_EQ(as_written("Greska: ispis nije uspio\n"), r.err);
+    run_result r = mreza({}, exercise_B, stdout_goes::full_device);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(as_written("Greska: ispis nije uspio\n"), r.err);
+}
+
+TEST(Mreza, ClosedStandardOutputIsAFailure)
+{
+    run_result r = mreza({"--format", "csv"}, exercise_B, stdout_goes::closed);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(as_written("Greska: ispis nije uspio\n"), r.err);
+}
+
+// Another build (the software extended arithmetic, another platform)
+// writes the same bytes: reports, CSV rows and drawings.
+TEST(Mreza, SameOutputAsAnotherBuild)
+{
+    const char* other = std::getenv("ACNET_MREZA_COMPARE_WITH");
+    if (other == nullptr || *other == '\0')
+        GTEST_SKIP() << "set ACNET_MREZA_COMPARE_WITH to the program to compare with";
+    const std::vector<std::string> descriptions = {
+        exercise_B,
+        resistors,
+        "mreza: R1 + L2 + C3\nR1: 10\nL2: 20m\nC3: 100u\nf: 50\n",
+        "mreza: R1 + (L2 || (C3 + R4)) + (Z5 || Z6 || Z7) + (R8 + L9) || C10\nR1: 4,7k\nL2: 20m\nC3: 100u\n"
+        "R4: 10\nZ5: 3 -4\nZ6: 10 < 30\nZ7: 5 5\nR8: 1\nL9: 1m\nC10: 2,2n\nf: 50\nizvor: 230 < -15\n",
+        "mreza: Z12 || Z3 + Z45\nZ12: 1e-30 < 720.5\nZ3: 7,5 < -123.4\nZ45: 1e30 < 1e30\nizvor: 1 < 1e-30\n",
+        "mreza: Z1 + Z2 || Z3\nZ1: 1 0\nZ2: 1 1\nZ3: -1 -1\n",
+    };
+    for (const std::string& d : descriptions) {
+        for (const std::vector<std::string>& options :
+             {std::vector<std::string>{}, {"--format", "csv"}, {"--svg", "-"}}) {
+            std::vector<std::string> command = {other};
+            command.insert(command.end(), options.begin(), options.end());
+            run_result expected = run_program(command, d);
+            run_result actual = mreza(options, d);
+            EXPECT_TRUE(same_text(as_written(expected.out), actual.out)) << d;
+            EXPECT_EQ(as_written(expected.err), actual.err);
+            EXPECT_EQ(expected.status, actual.status);
+        }
     }
 }
 
