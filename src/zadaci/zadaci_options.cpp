@@ -1,5 +1,7 @@
 #include "zadaci_options.h"
 
+#include <getopt.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -136,8 +138,44 @@ bool read_range(const std::string& text, grid_number& low, grid_number& high)
 }
 
 // Every option takes a value but --help and --version.
-const char* const option_names[] = {"count", "seed", "re", "im", "step", "format", "decimals",
-                                    "ask", "category", "output", "help", "version"};
+const option long_options[] = {
+    {"count", required_argument, nullptr, 'n'},   {"seed", required_argument, nullptr, 's'},
+    {"re", required_argument, nullptr, 'r'},      {"im", required_argument, nullptr, 'i'},
+    {"step", required_argument, nullptr, 'k'},    {"format", required_argument, nullptr, 'f'},
+    {"decimals", required_argument, nullptr, 'd'}, {"ask", required_argument, nullptr, 'a'},
+    {"category", required_argument, nullptr, 'c'}, {"output", required_argument, nullptr, 'o'},
+    {"help", no_argument, nullptr, 'h'},          {"version", no_argument, nullptr, 'v'},
+    {nullptr, 0, nullptr, 0},
+};
+
+// What getopt_long refused in word, in our words: getopt_long tells only
+// that it refused, so the option names are matched here once more, as it
+// matched them (a unique prefix, or the whole name).
+bool refused_option(const std::string& word)
+{
+    if (word.compare(0, 2, "--") != 0)
+        return usage_error("nepoznata opcija ", "'" + word + "'");
+    const std::size_t equals = word.find('=');
+    const std::string typed = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const option* found = nullptr;
+    int matches = 0;
+    for (const option* o = long_options; o->name != nullptr; ++o) {
+        if (typed == o->name) {
+            found = o;
+            matches = 1;
+            break;
+        }
+        if (!typed.empty() && std::strncmp(o->name, typed.c_str(), typed.size()) == 0) {
+            found = o;
+            ++matches;
+        }
+    }
+    if (matches != 1)
+        return usage_error(matches == 0 ? "nepoznata opcija " : "nejasna opcija ", "'" + word + "'");
+    if (found->has_arg == no_argument)
+        return usage_error("opcija ne prima vrijednost: ", std::string("'--") + found->name + "'");
+    return usage_error("opciji nedostaje vrijednost: ", std::string("'--") + found->name + "'");
+}
 
 }  // namespace
 
@@ -179,76 +217,58 @@ bool parse_options(int argc, char** argv, zadaci_options& o)
 {
     grid_number re_low{1, 0}, re_high{20, 0}, im_low{-20, 0}, im_high{20, 0}, step{1, 0};
     std::string ask = default_asked;
-    bool options_end = false;
-    bool have_input = false;
-    for (int k = 1; k < argc; ++k) {
-        const std::string word = argv[k];
-        if (options_end || word == "-" || word.compare(0, 2, "--") != 0) {
-            if (word.size() > 1 && word[0] == '-' && !options_end)
-                return usage_error("nepoznata opcija ", "'" + word + "'");
-            if (have_input)
-                return usage_error("suvisan argument ", "'" + word + "'");
-            o.input = word;
-            have_input = true;
+    // Messages are ours, in Croatian: getopt_long's own stay silent, and a
+    // missing value is told apart from an unknown option (the leading ':').
+    opterr = 0;
+    optind = 1;
+    for (;;) {
+        const int c = getopt_long(argc, argv, ":", long_options, nullptr);
+        if (c == -1)
+            break;
+        if (c == '?' || c == ':') {
+            // optind has passed the refused word, or stands on a short
+            // option's letters.
+            const std::string word = optopt > 0 && optopt < 128 && c == '?' && optind <= argc &&
+                                             std::strncmp(argv[optind - 1], "--", 2) != 0
+                                         ? std::string("-") + char(optopt)
+                                         : std::string(argv[optind - 1]);
+            return refused_option(word);
+        }
+        if (c == 'h' || c == 'v') {
+            (c == 'h' ? o.help : o.version) = true;
             continue;
         }
-        if (word == "--") {
-            options_end = true;
-            continue;
-        }
-        // --name, --name=value, or a unique prefix of a name.
-        const std::size_t equals = word.find('=');
-        const std::string typed = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const char* name = nullptr;
-        int matches = 0;
-        for (const char* candidate : option_names) {
-            if (typed == candidate) {
-                name = candidate;
-                matches = 1;
-                break;
-            }
-            if (!typed.empty() && std::strncmp(candidate, typed.c_str(), typed.size()) == 0) {
-                name = candidate;
-                ++matches;
-            }
-        }
-        if (matches != 1)
-            return usage_error(matches == 0 ? "nepoznata opcija " : "nejasna opcija ", "'" + word + "'");
-        const std::string option = name;
-        if (option == "help" || option == "version") {
-            if (equals != std::string::npos)
-                return usage_error("opcija ne prima vrijednost: ", "'--" + option + "'");
-            (option == "help" ? o.help : o.version) = true;
-            continue;
-        }
-        std::string value;
-        if (equals != std::string::npos)
-            value = word.substr(equals + 1);
-        else if (k + 1 < argc)
-            value = argv[++k];
-        else
-            return usage_error("opciji nedostaje vrijednost: ", "'--" + option + "'");
-
-        const std::string shown = "'--" + option + " " + value + "'";
+        const std::string value = optarg;
+        const std::string option_name = c == 'n'   ? "count"
+                                        : c == 's' ? "seed"
+                                        : c == 'r' ? "re"
+                                        : c == 'i' ? "im"
+                                        : c == 'k' ? "step"
+                                        : c == 'f' ? "format"
+                                        : c == 'd' ? "decimals"
+                                        : c == 'a' ? "ask"
+                                        : c == 'c' ? "category"
+                                                   : "output";
+        const std::string shown = "'--" + option_name + " " + value + "'";
         unsigned long long number = 0;
-        if (option == "count") {
+        if (c == 'n') {
             if (!read_count(value, 100000, number) || number == 0)
                 return usage_error("broj varijanti mora biti od 1 do 100000: ", shown);
             o.count = static_cast<long>(number);
-        } else if (option == "seed") {
+        } else if (c == 's') {
             if (!read_count(value, 18446744073709551615ull, number))
                 return usage_error("sjeme mora biti cijeli broj od 0 do 18446744073709551615: ", shown);
             o.seed = number;
-        } else if (option == "re" || option == "im") {
+        } else if (c == 'r' || c == 'i') {
             grid_number low, high;
             if (!read_range(value, low, high))
                 return usage_error("raspon se pise MIN:MAX, najvise 6 decimala, do 1000000: ", shown);
-            (option == "re" ? re_low : im_low) = low;
-            (option == "re" ? re_high : im_high) = high;
-        } else if (option == "step") {
+            (c == 'r' ? re_low : im_low) = low;
+            (c == 'r' ? re_high : im_high) = high;
+        } else if (c == 'k') {
             if (!read_grid_number(value, step) || step.units <= 0)
                 return usage_error("korak mora biti pozitivan broj, najvise 6 decimala: ", shown);
-        } else if (option == "format") {
+        } else if (c == 'f') {
             if (value == "csv")
                 o.format = table_format::csv;
             else if (value == "excel")
@@ -259,20 +279,25 @@ bool parse_options(int argc, char** argv, zadaci_options& o)
                 o.format = table_format::html;
             else
                 return usage_error("format je csv, excel, moodle ili html: ", shown);
-        } else if (option == "decimals") {
+        } else if (c == 'd') {
             if (!read_count(value, 10, number))
                 return usage_error("broj decimala mora biti od 0 do 10: ", shown);
             o.decimals = static_cast<int>(number);
-        } else if (option == "ask") {
+        } else if (c == 'a') {
             ask = value;
-        } else if (option == "category") {
+        } else if (c == 'c') {
             o.category = value;
-        } else if (option == "output") {
+        } else {
             if (value.empty())
                 return usage_error("prazno ime datoteke: ", shown);
             o.output = value;
         }
     }
+    const bool have_input = optind < argc;
+    if (optind + 1 < argc)
+        return usage_error("suvisan argument ", "'" + std::string(argv[optind + 1]) + "'");
+    if (have_input)
+        o.input = argv[optind];
     if (o.help || o.version)
         return true;
 
