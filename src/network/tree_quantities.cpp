@@ -1,50 +1,61 @@
 #include "tree_solution.h"
 
-namespace {
-
-void add(std::vector<named_quantity>& q, const std::string& name, complex_value z)
+quantity_layout lay_out_quantities(const network_tree& t)
 {
-    q.push_back({name + "re", z.re});
-    q.push_back({name + "im", z.im});
+    quantity_layout l;
+    l.impedances = impedance_entries(t);
+    l.currents = current_entries(t);
+    l.elements = elements_by_number(t);
+    std::vector<std::string>& n = l.names;
+    for (const named_node& e : l.impedances)
+        n.insert(n.end(), {e.name + "re", e.name + "im"});
+    for (const named_node& e : l.currents)
+        n.insert(n.end(), {e.name + "re", e.name + "im"});
+    for (const named_node& e : l.currents)
+        n.push_back(e.name + "_ef");
+    for (int k : l.elements)
+        n.insert(n.end(), {"U" + node_numbers(t, k) + "re", "U" + node_numbers(t, k) + "im"});
+    for (int k : l.elements)
+        n.insert(n.end(), {"P" + node_numbers(t, k), "Q" + node_numbers(t, k)});
+    n.insert(n.end(), {"P", "Q", "S", "cos_fi", "P_sum", "Q_sum"});
+    for (const named_node& e : l.impedances)
+        n.insert(n.end(), {e.name + "_mod", e.name + "_kut"});
+    for (const named_node& e : l.currents)
+        n.insert(n.end(), {e.name + "_mod", e.name + "_kut"});
+    for (int k : l.elements)
+        n.insert(n.end(), {"U" + node_numbers(t, k) + "_mod", "U" + node_numbers(t, k) + "_kut"});
+    return l;
 }
 
-void add_polar(std::vector<named_quantity>& q, const std::string& name, polar_value p)
+void list_values(const quantity_layout& l, const tree_solution& s, std::vector<Real>& values)
 {
-    q.push_back({name + "_mod", p.modulus});
-    q.push_back({name + "_kut", p.angle});
+    values.clear();
+    for (const named_node& e : l.impedances)
+        values.insert(values.end(), {s.Z[e.node].re, s.Z[e.node].im});
+    for (const named_node& e : l.currents)
+        values.insert(values.end(), {s.I[e.node].re, s.I[e.node].im});
+    for (const named_node& e : l.currents)
+        values.push_back(s.I_ef[e.node]);
+    for (int k : l.elements)
+        values.insert(values.end(), {s.U[k].re, s.U[k].im});
+    for (int k : l.elements)
+        values.insert(values.end(), {s.P_element[k], s.Q_element[k]});
+    values.insert(values.end(), {s.P, s.Q, s.S_source, s.cos_fi, s.P_sum, s.Q_sum});
+    for (const named_node& e : l.impedances)
+        values.insert(values.end(), {s.Z_polar[e.node].modulus, s.Z_polar[e.node].angle});
+    for (const named_node& e : l.currents)
+        values.insert(values.end(), {s.I_polar[e.node].modulus, s.I_polar[e.node].angle});
+    for (int k : l.elements)
+        values.insert(values.end(), {s.U_polar[k].modulus, s.U_polar[k].angle});
 }
-
-}  // namespace
 
 std::vector<named_quantity> list_tree_quantities(const network_tree& t, const tree_solution& s)
 {
-    const std::vector<int> elements = elements_by_number(t);
-    const std::vector<named_node> impedances = impedance_entries(t), currents = current_entries(t);
-
+    const quantity_layout l = lay_out_quantities(t);
+    std::vector<Real> values;
+    list_values(l, s, values);
     std::vector<named_quantity> q;
-    for (const named_node& e : impedances)
-        add(q, e.name, s.Z[e.node]);
-    for (const named_node& e : currents)
-        add(q, e.name, s.I[e.node]);
-    for (const named_node& e : currents)
-        q.push_back({e.name + "_ef", s.I_ef[e.node]});
-    for (int k : elements)
-        add(q, "U" + node_numbers(t, k), s.U[k]);
-    for (int k : elements) {
-        q.push_back({"P" + node_numbers(t, k), s.P_element[k]});
-        q.push_back({"Q" + node_numbers(t, k), s.Q_element[k]});
-    }
-    q.push_back({"P", s.P});
-    q.push_back({"Q", s.Q});
-    q.push_back({"S", s.S_source});
-    q.push_back({"cos_fi", s.cos_fi});
-    q.push_back({"P_sum", s.P_sum});
-    q.push_back({"Q_sum", s.Q_sum});
-    for (const named_node& e : impedances)
-        add_polar(q, e.name, s.Z_polar[e.node]);
-    for (const named_node& e : currents)
-        add_polar(q, e.name, s.I_polar[e.node]);
-    for (int k : elements)
-        add_polar(q, "U" + node_numbers(t, k), s.U_polar[k]);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        q.push_back({l.names[k], values[k]});
     return q;
 }

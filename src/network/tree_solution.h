@@ -53,3 +53,14 @@ struct named_quantity {
 // the voltages in the same orders.
 std::vector<named_quantity> list_tree_quantities(const network_tree& t, const tree_solution& s);
 
+// The same list apart: its names, worked out once for a tree, and the
+// values of each solution, with no name built again (a table of many
+// networks of one shape).
+struct quantity_layout {
+    std::vector<named_node> impedances, currents;
+    std::vector<int> elements;       // by number
+    std::vector<std::string> names;  // every quantity, in the list's order
+};
+quantity_layout lay_out_quantities(const network_tree& t);
+void list_values(const quantity_layout& l, const tree_solution& s, std::vector<Real>& values);
+
