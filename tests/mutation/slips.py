@@ -32,6 +32,12 @@ UNEXPOSED_ANGLE = ("the angle moves by under 2^-44 of an ulp, which changes its 
                    "(find_hard_phasors.py angles, down to 2^-50), none that close lies on the "
                    "side it moves")
 ANGLE = "src/network/angle_degrees.cpp"
+WIDE = "src/network/wide_extended.h"
+TREE = "src/network/solve_tree.cpp"
+TREE_NAMES = "src/network/network_tree.cpp"
+POLAR = "src/network/rectangular_form.cpp"
+QUANTITY = "src/description/quantity_text.cpp"
+DRAWING = "src/mreza/network_svg.cpp"
 ENTRY = "src/network/number_entry.cpp"
 ZADACI = "src/zadaci/zadaci.cpp"
 VARIANTS = "src/zadaci/variants.cpp"
@@ -285,19 +291,19 @@ SLIPS = [
     Slip("angle: the C library's atan2 in double", ANGLE,
          "    Real upper = upper_half_angle(z.re, std::fabs(z.im));",
          "    Real upper = Real(std::atan2(double(std::fabs(z.im)), double(z.re)) * 180 / 3.14159265358979323846);"),
-    Slip("angle: rounded from hi alone", ANGLE,
+    Slip("angle: rounded from hi alone", WIDE,
          "    if (half_way && (double(x.lo) > 0) == (double(below) > 0))",
          "    if (half_way && false)"),
     Slip("angle: the series cut short after u^7", ANGLE,
          "    for (int n = 15; n >= 0; --n)\n", "    for (int n = 3; n >= 0; --n)\n"),
-    Slip("angle: series in Extended alone", ANGLE,
+    Slip("angle: series in Extended alone", WIDE,
          "    return fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));",
-         "    return {a.hi * b.hi, E(0.0f)};"),
-    Slip("angle: the table's low parts dropped", ANGLE,
-         "            E(c.part[3]) + E(c.part[4]) + E(c.part[5])};", "            E(0.0f)};",
+         "    return {a.hi * b.hi, Extended(0.0f)};"),
+    Slip("angle: the table's low parts dropped", WIDE,
+         "E(c.part[3]) + E(c.part[4]) + E(c.part[5])};", "E(0.0f)};",
          unexposed=UNEXPOSED_ANGLE),
-    Slip("angle: the remainder of u dropped", ANGLE,
-         "    return fast_two_sum(q, ((n - qd.hi) - qd.lo) / d);", "    return {q, E(0.0f)};",
+    Slip("angle: the remainder of u dropped", WIDE,
+         "    return fast_two_sum(q, ((n - qd.hi) - qd.lo) / d);", "    return {q, Extended(0.0f)};",
          unexposed=UNEXPOSED_ANGLE),
     Slip("angle: the steep octant reflected about 180", ANGLE,
          "        angle = plus({E(90.0f), E(0.0f)}", "        angle = plus({E(180.0f), E(0.0f)}"),
@@ -416,9 +422,49 @@ SLIPS = [
          "    for (std::int64_t k = 1; sign(term) != 0; ++k) {", "    for (std::int64_t k = 1; k < 12; ++k) {"),
     Slip("provjera: the student's decimal comma refused", RESULT_LINE,
          "(text[at] == '.' || text[at] == ',')", "(text[at] == '.')"),
+    Slip("mreza: a series step rounded at each part", TREE,
+         "        re = re + E(s.Z[parts[k]].re);", "        re = E(Real(re + E(s.Z[parts[k]].re)));"),
+    Slip("mreza: the source's imaginary part left out of I.re", TREE,
+         "    return {Real((E(U.re) * E(Zekv.re) + E(U.im) * E(Zekv.im)) / squared_magnitude(Zekv)),",
+         "    return {Real((E(U.re) * E(Zekv.re)) / squared_magnitude(Zekv)),"),
+    Slip("mreza: a branch given its own impedance above the line", TREE,
+         "            s.I[n.parts[0]] = current_divider(s.Z[n.parts[1]], s.S_pair[k], s.I[k]);",
+         "            s.I[n.parts[0]] = current_divider(s.Z[n.parts[0]], s.S_pair[k], s.I[k]);"),
+    Slip("mreza: omega without the 2", TREE,
+         "    return {0.0f, Real(E(2.0f) * extended_pi() * E(f) * E(L))};",
+         "    return {0.0f, Real(extended_pi() * E(f) * E(L))};"),
+    Slip("mreza: pi to 48 bits", TREE,
+         "    return E(0x1.921fb6p+1f) + E(-0x1.777a5cp-24f) + E(-0x1.ee58p-49f);",
+         "    return E(0x1.921fb6p+1f) + E(-0x1.777a5cp-24f);"),
+    Slip("mreza: the capacitor's reactance positive", TREE,
+         "    return {0.0f, Real(E(-1.0f) / (E(2.0f) * extended_pi() * E(f) * E(C)))};",
+         "    return {0.0f, Real(E(1.0f) / (E(2.0f) * extended_pi() * E(f) * E(C)))};"),
+    Slip("mreza: P_sum in the order of the line", TREE,
+         "    const std::vector<int> elements = elements_by_number(t);",
+         "    std::vector<int> elements;\n    for (int k = 0; k < int(t.nodes.size()); ++k)\n"
+         "        if (t.nodes[k].kind == node_kind::element)\n            elements.push_back(k);"),
+    Slip("mreza: a step's numbers joined without _", TREE_NAMES,
+         "        if (joined && !text.empty())", "        if (false && joined && !text.empty())"),
+    Slip("mreza: the currents listed from the bottom up", TREE_NAMES,
+         "        pending.insert(pending.end(), parts.rbegin(), parts.rend());\n    }\n    return entries;",
+         "        pending.insert(pending.end(), parts.begin(), parts.end());\n    }\n    return entries;"),
+    Slip("mreza: a polar zero keeps its sign", POLAR,
+         "        return 0.0f;  // an exact zero is +0 whatever the signs",
+         "        return negative ? -0.0f : 0.0f;"),
+    Slip("mreza: the reflection 90 - x taken for x - 90", POLAR,
+         "        x = 90 - x;", "        x = x - 45;"),
+    Slip("mreza: the milli prefix as centi", QUANTITY,
+         "        {\"m\", -3},", "        {\"m\", -2},"),
+    Slip("mreza: a prefix rounded apart from its number", QUANTITY,
+         "    number += 'e' + std::to_string(exponent);\n    const float value = std::strtof(number.c_str(), nullptr);",
+         "    const float value = float(std::strtof(number.c_str(), nullptr) * std::pow(10.0, exponent));"),
+    Slip("mreza: the rails inside the wider branch", DRAWING,
+         "                c.width = std::max(a.width, b.width) + 4;  // two units for each rail",
+         "                c.width = std::max(a.width, b.width) + 2;  // two units for each rail"),
 ]
 
 # The program's own code is the same in both builds; the default one tells.
 for slip in SLIPS:
-    if slip.name.startswith(("zadaci:", "provjera:")) and slip.path.startswith(("src/zadaci/", "src/provjera/")):
+    if slip.name.startswith(("zadaci:", "provjera:", "mreza:")) and slip.path.startswith(
+            ("src/zadaci/", "src/provjera/", "src/mreza/", "src/description/")):
         slip.builds = ("default",)
