@@ -5,7 +5,9 @@
 // written as hexadecimal floats; every comparison is by bits or by the
 // printed text.
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "complex_check.h"
 #include "exercise_solution.h"
 #include "floating_point_state.h"
 #include "network_description.h"
@@ -445,6 +448,108 @@ TEST(MrezaEngine, ExerciseAgreesWithAcnetFazori)
     // shows that the comparison met the one difference it allows.
     EXPECT_GE(zero_signs, 5);
     EXPECT_GT(compared, 10000 * 80);
+}
+
+// A random tree of count elements, as the reader would build it: parts
+// before their step, the elements numbered 1 to count in the order made.
+int random_node(std::mt19937& rng, network_tree& t, int count, int& number)
+{
+    network_node n;
+    if (count == 1) {
+        n.element = element_kind(rng() % 4);
+        n.number = ++number;
+    } else if (rng() % 2 == 0 && count >= 2) {
+        n.kind = node_kind::parallel;
+        const int left = 1 + int(rng() % unsigned(count - 1));
+        n.parts = {random_node(rng, t, left, number), random_node(rng, t, count - left, number)};
+    } else {
+        n.kind = node_kind::series;
+        const int parts = 2 + int(rng() % unsigned(std::min(count, 4) - 1));
+        int left = count;
+        for (int k = 0; k < parts; ++k) {
+            const int size = k + 1 == parts ? left : 1 + int(rng() % unsigned(left - (parts - k - 1)));
+            n.parts.push_back(random_node(rng, t, size, number));
+            left -= size;
+        }
+    }
+    t.nodes.push_back(n);
+    return int(t.nodes.size()) - 1;
+}
+
+// The laws as a second net, in double, to within the roundings: Kirchhoff's
+// current law at every pair, the voltages around every loop (a pair's two
+// branches, and the whole network against the source), the power balance,
+// and each polar form turned back into its rectangular value.
+TEST(MrezaEngine, KirchhoffsLawsAndThePowerBalanceHoldOnRandomNetworks)
+{
+    set_floating_point_state();
+    std::mt19937 rng(20261213);
+    std::uniform_real_distribution<float> resistance(0.5f, 200.0f), reactance(-200.0f, 200.0f),
+        henries(0.001f, 1.0f), farads(1e-6f, 1e-3f);
+    const double tolerance = 1e-4;  // relative; a float ulp is 6e-8, the deepest tree twenty steps
+    const double pi = 3.14159265358979323846;
+    int pairs_checked = 0;
+    for (int n = 0; n < 400; ++n) {
+        network_tree t;
+        int number = 0;
+        random_node(rng, t, 1 + int(rng() % 20), number);
+        network_values v;
+        v.impedance.assign(t.nodes.size(), {});
+        v.amount.assign(t.nodes.size(), 0);
+        v.f = 50;
+        v.U = rectangular_form(std::uniform_real_distribution<float>(1, 400)(rng),
+                               std::uniform_real_distribution<float>(-180, 180)(rng));
+        for (std::size_t k = 0; k < t.nodes.size(); ++k) {
+            const network_node& e = t.nodes[k];
+            if (e.kind != node_kind::element)
+                continue;
+            v.impedance[k] = {resistance(rng), reactance(rng)};
+            v.amount[k] = e.element == element_kind::resistor   ? resistance(rng)
+                          : e.element == element_kind::inductor ? henries(rng)
+                                                                : farads(rng);
+        }
+        tree_solution s;
+        solve_tree(t, v, s);
+        SCOPED_TRACE(parenthesised(t) + ", network " + std::to_string(n));
+
+        // The voltage across each node: an element's U, a step's the sum of
+        // its parts', a pair's its first branch's (and the second's alike).
+        std::vector<std::complex<double>> across(t.nodes.size());
+        double scale = std::abs(c(v.U));
+        for (std::size_t k = 0; k < t.nodes.size(); ++k) {
+            const network_node& e = t.nodes[k];
+            if (e.kind == node_kind::element) {
+                across[k] = c(s.U[k]);
+            } else if (e.kind == node_kind::series) {
+                for (int part : e.parts)
+                    across[k] += across[part];
+            } else {
+                across[k] = across[e.parts[0]];
+                const double loop = std::abs(across[e.parts[0]]) + std::abs(across[e.parts[1]]);
+                EXPECT_LE(std::abs(across[e.parts[0]] - across[e.parts[1]]), tolerance * loop) << "loop at node " << k;
+                const std::complex<double> in = c(s.I[k]), out = c(s.I[e.parts[0]]) + c(s.I[e.parts[1]]);
+                EXPECT_LE(std::abs(in - out), tolerance * (std::abs(c(s.I[e.parts[0]])) + std::abs(c(s.I[e.parts[1]]))))
+                    << "current law at node " << k;
+                ++pairs_checked;
+            }
+        }
+        EXPECT_LE(std::abs(across[top_node(t)] - c(v.U)), tolerance * scale) << "the loop through the source";
+
+        double power = 0;
+        for (int k : elements_by_number(t))
+            power += std::abs(c(s.U[k]) * std::conj(c(s.I[k])));
+        EXPECT_LE(std::abs(double(s.P_sum) - s.P), tolerance * power);
+        EXPECT_LE(std::abs(double(s.Q_sum) - s.Q), tolerance * power);
+        EXPECT_LE(std::abs(c(v.U) * std::conj(c(s.I[top_node(t)])) - std::complex<double>(s.P, s.Q)),
+                  tolerance * s.S_source);
+
+        for (std::size_t k = 0; k < t.nodes.size(); ++k) {
+            const std::complex<double> back =
+                std::polar(double(s.I_polar[k].modulus), s.I_polar[k].angle * pi / 180);
+            EXPECT_LE(std::abs(back - c(s.I[k])), tolerance * std::abs(c(s.I[k])));
+        }
+    }
+    EXPECT_GT(pairs_checked, 1000);
 }
 
 }  // namespace
