@@ -1,5 +1,5 @@
+#include "complex_value.h"
 #include "markup.h"
-#include "questions.h"
 #include "table_writers.h"
 
 namespace {
@@ -21,36 +21,36 @@ void append_number(std::string& out, std::string text, table_format format)
 
 }  // namespace
 
-void write_csv_header(std::string& out, const table_columns& columns, table_format format)
+void write_csv_header(std::string& out, const std::vector<std::string>& cell_names,
+                      const std::vector<std::string>& quantity_names, table_format format)
 {
     const char separator = separator_of(format);
     if (format == table_format::excel)
         out += "\xEF\xBB\xBF";
-    for (std::size_t k = 0; k < columns.names.size(); ++k) {
+    for (std::size_t k = 0; k < cell_names.size(); ++k) {
         if (k > 0)
             out += separator;
-        append_csv_cell(out, columns.names[k], separator, true);
+        append_csv_cell(out, cell_names[k], separator, true);
     }
-    for (const char* name : quantity_names) {
+    for (const std::string& name : quantity_names) {
         out += separator;
         out += name;
     }
     out += "\r\n";
 }
 
-void write_csv_row(std::string& out, const network_row& row, const table_columns& columns,
-                   const quantity_values& q, const zadaci_options& o)
+void write_csv_row(std::string& out, const network_key& key, const zadaci_options& o)
 {
     const char separator = separator_of(o.format);
-    for (std::size_t k = 0; k < row.cells.size(); ++k) {
+    for (std::size_t k = 0; k < key.cells.size(); ++k) {
         if (k > 0)
             out += separator;
-        if (is_entry_cell(columns, k))
-            append_number(out, cell_text(row, columns, k), o.format);
+        if (key.number_cell[k])
+            append_number(out, key.cells[k], o.format);
         else
-            append_csv_cell(out, row.cells[k], separator, true);
+            append_csv_cell(out, key.cells[k], separator, true);
     }
-    for (Real x : q.value) {
+    for (Real x : key.values) {
         out += separator;
         append_number(out, decimal_text(x, o.decimals).text, o.format);
     }

@@ -74,10 +74,10 @@ std::string impedance_text(const network_row& row, const table_columns& columns,
     return re + " + " + (!im.empty() && im[0] == '+' ? im.substr(1) : im) + "i";
 }
 
-question_text question_for(const asked_quantity& q)
+question_text question_for(const asked_quantity& q, const std::vector<std::string>& names)
 {
     question_text t;
-    const std::string first = quantity_names[q.column[0]];
+    const std::string first = names[static_cast<std::size_t>(q.column[0])];
     if (q.count == 1) {
         t.label = first == "cos_fi" ? "cos fi" : first;
         t.after = unit_of(first);

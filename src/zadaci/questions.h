@@ -3,6 +3,7 @@
 // its values, and each asked quantity with its blanks.
 
 #include <string>
+#include <vector>
 
 #include "network_row.h"
 #include "zadaci_options.h"
@@ -30,7 +31,7 @@ struct question_text {
     std::string between;
     std::string after;
 };
-question_text question_for(const asked_quantity& q);
+question_text question_for(const asked_quantity& q, const std::vector<std::string>& names);
 
 // What the rounding asks for, in words: "cijeli broj", "1 decimalu",
 // "2 decimale", "5 decimala".

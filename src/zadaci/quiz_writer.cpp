@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "markup.h"
-#include "network_drawing.h"
 #include "questions.h"
 #include "table_writers.h"
 
@@ -43,38 +42,37 @@ void write_quiz_start(std::string& out, const zadaci_options& o)
     out += "</text></category>\n</question>\n";
 }
 
-bool write_quiz_question(std::string& out, const network_row& row, const table_columns& columns,
-                         const quantity_values& q, const zadaci_options& o)
+bool write_quiz_question(std::string& out, const network_key& key, const zadaci_options& o)
 {
     for (const asked_quantity& a : o.asked)
         for (int k = 0; k < a.count; ++k)
-            if (!std::isfinite(q.value[a.column[k]]))
+            if (!std::isfinite(key.values[a.column[k]]))
                 return false;
 
-    const std::string label = row_label(row, columns);
+    const std::string& label = key.label;
     std::string html = "<p><strong>Zadatak ";
     append_cloze_text(html, label);
     html += "</strong></p>\n<p><img src=\"@@PLUGINFILE@@/mreza.svg\" alt=\"";
-    html += network_description;
-    html += "\" width=\"360\" height=\"210\"></p>\n"
-            "<p>Izvor: 220 V pod kutem 0 stupnjeva. Impedancije:</p>\n<table>\n";
-    for (int z = 0; z < 5; ++z) {
-        html += "<tr><th>Z" + std::to_string(z + 1) + "</th><td>";
-        append_cloze_text(html, impedance_text(row, columns, z));
-        html += " &#937;</td></tr>\n";
+    append_cloze_text(html, key.svg_description);
+    html += "\" width=\"" + std::to_string(key.svg_width) + "\" height=\"" + std::to_string(key.svg_height) +
+            "\"></p>\n<p>" + key.source_sentence + " " + key.given_heading + "</p>\n<table>\n";
+    for (const given_value& g : key.given) {
+        html += "<tr><th>" + g.name + "</th><td>";
+        append_cloze_text(html, g.text);
+        html += g.unit_html + "</td></tr>\n";
     }
     html += "</table>\n<p>Upisi rezultate s decimalnom tockom, zaokruzene na " +
             rounding_words(o.decimals) + ".</p>\n";
     for (const asked_quantity& a : o.asked) {
-        const question_text t = question_for(a);
-        html += "<p>" + t.label + " = " + blank(q.value[a.column[0]], o.decimals);
+        const question_text t = question_for(a, *key.names);
+        html += "<p>" + t.label + " = " + blank(key.values[a.column[0]], o.decimals);
         if (a.count == 2)
-            html += t.between + blank(q.value[a.column[1]], o.decimals);
+            html += t.between + blank(key.values[a.column[1]], o.decimals);
         html += t.after + "</p>\n";
     }
 
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += network_svg;
+    svg += key.svg;
     out += "<question type=\"cloze\">\n<name><text>";
     append_xml_text(out, question_name(label));
     out += "</text></name>\n<questiontext format=\"html\">\n<text>";

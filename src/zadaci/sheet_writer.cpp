@@ -1,5 +1,4 @@
 #include "markup.h"
-#include "network_drawing.h"
 #include "questions.h"
 #include "table_writers.h"
 
@@ -25,11 +24,12 @@ const char* const sheet_style =
     "table.kljuc td + td { text-align: right; white-space: nowrap; }\n";
 
 // An asked value's text in the key: "12.21 + 6.67i", "15.81 pod kutem -28.65".
-std::string key_text(const asked_quantity& a, const Real* values, int decimals)
+std::string key_text(const asked_quantity& a, const std::vector<std::string>& names, const Real* values,
+                     int decimals)
 {
     std::string text = decimal_text(values[0], decimals).text;
     if (a.count == 2) {
-        const bool polar = question_for(a).after == " stupnjeva";
+        const bool polar = question_for(a, names).after == " stupnjeva";
         text += (polar ? " pod kutem " : " + ") + std::string(decimal_text(values[1], decimals).text) +
                 (polar ? "" : "i");
     }
@@ -46,26 +46,25 @@ void write_sheet_start(std::string& out)
     out += "</style>\n</head>\n<body>\n";
 }
 
-void write_sheet_page(std::string& out, const network_row& row, const table_columns& columns,
-                      const quantity_values& q, const zadaci_options& o, sheet_key& key)
+void write_sheet_page(std::string& out, const network_key& k, const zadaci_options& o, sheet_key& key)
 {
-    const std::string label = row_label(row, columns);
+    const std::string& label = k.label;
     out += "<section class=\"zadatak\">\n<h1>Zadatak ";
     append_html_text(out, label);
     out += "</h1>\n<div class=\"zadano\">\n<div role=\"img\" aria-label=\"";
-    out += network_description;
+    append_html_text(out, k.svg_description);
     out += "\">\n";
-    out += network_svg;
-    out += "</div>\n<div>\n<p>Izvor: 220 V pod kutem 0 stupnjeva.</p>\n<table class=\"vrijednosti\">\n";
-    for (int z = 0; z < 5; ++z) {
-        out += "<tr><th>Z" + std::to_string(z + 1) + "</th><td>";
-        append_html_text(out, impedance_text(row, columns, z));
-        out += " &#937;</td></tr>\n";
+    out += k.svg;
+    out += "</div>\n<div>\n<p>" + k.source_sentence + "</p>\n<table class=\"vrijednosti\">\n";
+    for (const given_value& g : k.given) {
+        out += "<tr><th>" + g.name + "</th><td>";
+        append_html_text(out, g.text);
+        out += g.unit_html + "</td></tr>\n";
     }
     out += "</table>\n</div>\n</div>\n<p>Izracunaj, zaokruzeno na " + rounding_words(o.decimals) +
            ":</p>\n<ol class=\"pitanja\">\n";
     for (const asked_quantity& a : o.asked) {
-        const question_text t = question_for(a);
+        const question_text t = question_for(a, *k.names);
         out += "<li>" + t.label + " = <span class=\"praznina\"></span>";
         if (a.count == 2)
             out += t.between + "<span class=\"praznina\"></span>";
@@ -74,9 +73,10 @@ void write_sheet_page(std::string& out, const network_row& row, const table_colu
     out += "</ol>\n</section>\n";
 
     key.labels.push_back(label);
+    key.names = k.names;
     for (const asked_quantity& a : o.asked)
-        for (int k = 0; k < a.count; ++k)
-            key.values.push_back(q.value[a.column[k]]);
+        for (int part = 0; part < a.count; ++part)
+            key.values.push_back(k.values[a.column[part]]);
 }
 
 void write_sheet_end(std::string& out, const sheet_key& key, const zadaci_options& o)
@@ -88,8 +88,8 @@ void write_sheet_end(std::string& out, const sheet_key& key, const zadaci_option
         append_html_text(out, label);
         out += "</caption>\n";
         for (const asked_quantity& a : o.asked) {
-            out += "<tr><td>" + question_for(a).label + "</td><td>" +
-                   key_text(a, &key.values[at], o.decimals) + "</td></tr>\n";
+            out += "<tr><td>" + question_for(a, *key.names).label + "</td><td>" +
+                   key_text(a, *key.names, &key.values[at], o.decimals) + "</td></tr>\n";
             at += static_cast<std::size_t>(a.count);
         }
         out += "</table>\n";

@@ -8,7 +8,9 @@
 #include "exercise_solution.h"
 #include "floating_point_state.h"
 #include "input_text.h"
+#include "network_drawing.h"
 #include "network_row.h"
+#include "questions.h"
 #include "number_entry.h"
 #include "table_writers.h"
 #include "variants.h"
@@ -165,11 +167,12 @@ struct table_writer {
     sheet_key key;
 };
 
-void write_start(table_writer& w, std::string& out, const table_columns& columns, const zadaci_options& o)
+void write_start(table_writer& w, std::string& out, const std::vector<std::string>& cell_names,
+                 const std::vector<std::string>& quantity_names, const zadaci_options& o)
 {
     switch (w.format) {
     case table_format::csv:
-    case table_format::excel: write_csv_header(out, columns, w.format); break;
+    case table_format::excel: write_csv_header(out, cell_names, quantity_names, w.format); break;
     case table_format::moodle: write_quiz_start(out, o); break;
     case table_format::html: write_sheet_start(out); break;
     }
@@ -177,14 +180,13 @@ void write_start(table_writer& w, std::string& out, const table_columns& columns
 
 // False when the network could not be written (a quiz question with a
 // value that is not finite).
-bool write_network(table_writer& w, std::string& out, const network_row& row, const table_columns& columns,
-                   const quantity_values& q, const zadaci_options& o)
+bool write_network(table_writer& w, std::string& out, const network_key& k, const zadaci_options& o)
 {
     switch (w.format) {
     case table_format::csv:
-    case table_format::excel: write_csv_row(out, row, columns, q, o); return true;
-    case table_format::moodle: return write_quiz_question(out, row, columns, q, o);
-    case table_format::html: write_sheet_page(out, row, columns, q, o, w.key); return true;
+    case table_format::excel: write_csv_row(out, k, o); return true;
+    case table_format::moodle: return write_quiz_question(out, k, o);
+    case table_format::html: write_sheet_page(out, k, o, w.key); return true;
     }
     return true;
 }
@@ -199,19 +201,45 @@ void write_end(table_writer& w, std::string& out, const zadaci_options& o)
     }
 }
 
-// Solves and writes one network; false when it could not be written.
-bool answer(table_writer& w, output_target& t, const network_row& row, const table_columns& columns,
-            const exercise_solution& e, const zadaci_options& o)
+// Writes one network's key; false when it could not be written.
+bool answer(table_writer& w, output_target& t, long line, const network_key& k, const zadaci_options& o)
 {
-    quantity_values q;
-    list_quantities(e, q);
-    if (!write_network(w, t.pending, row, columns, q, o)) {
+    if (!write_network(w, t.pending, k, o)) {
         std::fprintf(stderr, "Greska: redak %ld: neka trazena velicina nije konacan broj, pitanje je izostavljeno\n",
-                     row.line);
+                     line);
         return false;
     }
     write_pending(t, false);
     return true;
+}
+
+// The exercise's row as every format writes it: the cells as they came
+// (the entries with a decimal point), the network drawn once for all, the
+// five impedances as typed.
+void exercise_key(const network_row& row, const table_columns& columns, const exercise_solution& e,
+                  network_key& k)
+{
+    k.label = row_label(row, columns);
+    k.cells.clear();
+    k.number_cell.clear();
+    for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        const bool entry = is_entry_cell(columns, c);
+        k.cells.push_back(entry ? cell_text(row, columns, c) : row.cells[c]);
+        k.number_cell.push_back(entry);
+    }
+    k.svg = network_svg;
+    k.svg_description = network_description;
+    k.svg_width = 360;
+    k.svg_height = 210;
+    k.source_sentence = "Izvor: 220 V pod kutem 0 stupnjeva.";
+    k.given_heading = "Impedancije:";
+    k.given.clear();
+    for (int z = 0; z < 5; ++z)
+        k.given.push_back({"Z" + std::to_string(z + 1), impedance_text(row, columns, z), " &#937;"});
+    k.names = &exercise_quantity_names();
+    quantity_values q;
+    list_quantities(e, q);
+    k.values.assign(q.value, q.value + quantity_count);
 }
 
 int generate(const zadaci_options& o, table_writer& w, output_target& t)
@@ -222,12 +250,13 @@ int generate(const zadaci_options& o, table_writer& w, output_target& t)
         columns.names.push_back(entry_columns[e]);
         columns.entry_cell[e] = e + 1;
     }
-    write_start(w, t.pending, columns, o);
+    write_start(w, t.pending, columns.names, exercise_quantity_names(), o);
     int status = 0;
     variant_drawing d;
     d.random.state = o.seed;
     network_row row;
     exercise_solution e;
+    network_key key;
     while (d.made < o.count) {
         if (!draw_variant(o, d, row, e)) {
             std::fprintf(stderr, "Greska: u zadanom rasponu nema vise prihvatljivih varijanti (napravljeno %ld od %ld)\n",
@@ -235,7 +264,8 @@ int generate(const zadaci_options& o, table_writer& w, output_target& t)
             status = 1;
             break;
         }
-        if (!answer(w, t, row, columns, e, o))
+        exercise_key(row, columns, e, key);
+        if (!answer(w, t, row.line, key, o))
             status = 1;
     }
     write_end(w, t.pending, o);
@@ -281,9 +311,10 @@ int read_table(const zadaci_options& o, table_writer& w, output_target& t)
     if (r.separator == '\0')
         r.separator = ',';
 
-    write_start(w, t.pending, columns, o);
+    write_start(w, t.pending, columns.names, exercise_quantity_names(), o);
     network_row row;
     exercise_solution e;
+    network_key key;
     for (;;) {
         got = read_record(r, row.cells, row.line);
         if (got == record_read::end)
@@ -316,7 +347,8 @@ int read_table(const zadaci_options& o, table_writer& w, output_target& t)
             continue;
         }
         solve_exercise(row.z, e);
-        if (!answer(w, t, row, columns, e, o))
+        exercise_key(row, columns, e, key);
+        if (!answer(w, t, row.line, key, o))
             status = 1;
     }
     if (r.in != stdin)

@@ -179,8 +179,22 @@ bool refused_option(const std::string& word)
 
 }  // namespace
 
-bool parse_asked(const std::string& list, std::vector<asked_quantity>& asked, std::string& unknown)
+const std::vector<std::string>& exercise_quantity_names()
 {
+    static const std::vector<std::string> names(quantity_names, quantity_names + quantity_count);
+    return names;
+}
+
+bool parse_asked(const std::string& list, const std::vector<std::string>& names, std::vector<asked_quantity>& asked,
+                 std::string& unknown)
+{
+    // The index of the quantity called name, or -1.
+    const auto index = [&names](const std::string& name) {
+        for (std::size_t k = 0; k < names.size(); ++k)
+            if (names[k] == name)
+                return static_cast<int>(k);
+        return -1;
+    };
     asked.clear();
     std::size_t from = 0;
     while (from <= list.size()) {
@@ -192,17 +206,16 @@ bool parse_asked(const std::string& list, std::vector<asked_quantity>& asked, st
         asked_quantity q;
         q.name = name;
         const std::size_t pol = name.size() > 4 ? name.size() - 4 : 0;
-        if (quantity_index(name.c_str()) >= 0) {
-            q.column[0] = quantity_index(name.c_str());
+        if (index(name) >= 0) {
+            q.column[0] = index(name);
             q.count = 1;
-        } else if (quantity_index((name + "re").c_str()) >= 0) {
-            q.column[0] = quantity_index((name + "re").c_str());
-            q.column[1] = quantity_index((name + "im").c_str());
+        } else if (index(name + "re") >= 0) {
+            q.column[0] = index(name + "re");
+            q.column[1] = index(name + "im");
             q.count = 2;
-        } else if (pol > 0 && name.compare(pol, 4, "_pol") == 0 &&
-                   quantity_index((name.substr(0, pol) + "_mod").c_str()) >= 0) {
-            q.column[0] = quantity_index((name.substr(0, pol) + "_mod").c_str());
-            q.column[1] = quantity_index((name.substr(0, pol) + "_kut").c_str());
+        } else if (pol > 0 && name.compare(pol, 4, "_pol") == 0 && index(name.substr(0, pol) + "_mod") >= 0) {
+            q.column[0] = index(name.substr(0, pol) + "_mod");
+            q.column[1] = index(name.substr(0, pol) + "_kut");
             q.count = 2;
         } else {
             unknown = name;
@@ -302,7 +315,7 @@ bool parse_options(int argc, char** argv, zadaci_options& o)
         return true;
 
     std::string unknown;
-    if (!parse_asked(ask, o.asked, unknown))
+    if (!parse_asked(ask, exercise_quantity_names(), o.asked, unknown))
         return usage_error("nepoznata velicina u --ask: ", "'" + unknown + "'");
     if (o.decimals < 0)
         o.decimals = o.format == table_format::csv || o.format == table_format::excel ? 10 : 2;

@@ -58,7 +58,11 @@ extern const char* const default_asked;
 // Fills asked from a comma-separated list of names: Zekv or I1 (both
 // parts), I1_pol (modulus and angle), or one column as quantity_names has
 // it (I1re, I1_ef, cos_fi). False, with the unknown name, when one is not.
-bool parse_asked(const std::string& list, std::vector<asked_quantity>& asked, std::string& unknown);
+bool parse_asked(const std::string& list, const std::vector<std::string>& names, std::vector<asked_quantity>& asked,
+                 std::string& unknown);
+
+// The exercise's quantity_names, as the writers take names.
+const std::vector<std::string>& exercise_quantity_names();
 
 // The text of --help and --version.
 extern const char* const zadaci_help;
