@@ -375,7 +375,17 @@ TEST(Zadaci, CommandLine)
         {{}, "acnet-zadaci: nema ulaza: navedite datoteku (- za standardni ulaz) ili --count N\n"},
         {{"--bogus", "-"}, "acnet-zadaci: nepoznata opcija '--bogus'\n"},
         {{"-x"}, "acnet-zadaci: nepoznata opcija '-x'\n"},
-        {{"--c", "3"}, "acnet-zadaci: nejasna opcija '--c'\n"},
+        {{"--s", "3"}, "acnet-zadaci: nejasna opcija '--s'\n"},
+        // The ranges of R, L and C belong to --mreza.
+        {{"--c", "1u:2u", "-"}, "acnet-zadaci: opcija vrijedi samo uz --mreza: '--c'\n"},
+        {{"--l-step=1m", "-"}, "acnet-zadaci: opcija vrijedi samo uz --mreza: '--l-step'\n"},
+        {{"--mreza", "m.txt", "--l", "0:1", "-"}, "acnet-zadaci: L i C moraju biti veci od 0: '--l 0:1'\n"},
+        {{"--mreza", "m.txt", "--r", "-1:1", "-"}, "acnet-zadaci: R ne smije biti manji od 0: '--r -1:1'\n"},
+        {{"--mreza", "m.txt", "--c", "1u:2x", "-"},
+         "acnet-zadaci: raspon se pise MIN:MAX, npr. 10m:200m (predmeci p n u m k M, najvise 9 decimala): "
+         "'--c 1u:2x'\n"},
+        {{"--mreza", "m.txt", "--c", "1u:2u", "--c-step", "0n", "-"},
+         "acnet-zadaci: korak mora biti pozitivan broj: '--c-step 0n'\n"},
         {{"--count", "0"}, "acnet-zadaci: broj varijanti mora biti od 1 do 100000: '--count 0'\n"},
         {{"--count=100001"}, "acnet-zadaci: broj varijanti mora biti od 1 do 100000: '--count 100001'\n"},
         {{"--count", "3", "--seed", "-1"},

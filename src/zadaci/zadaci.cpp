@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "csv_reader.h"
 #include "exercise_solution.h"
 #include "floating_point_state.h"
 #include "input_text.h"
@@ -12,6 +11,7 @@
 #include "network_row.h"
 #include "number_entry.h"
 #include "questions.h"
+#include "table_rows.h"
 #include "key_output.h"
 #include "variants.h"
 #include "zadaci_options.h"
@@ -133,73 +133,30 @@ int generate(const zadaci_options& o, table_writer& w, output_target& t)
 int read_table(const zadaci_options& o, table_writer& w, output_target& t)
 {
     csv_reader r;
-    if (o.input == "-") {
-        r.in = stdin;
-        binary_mode(stdin);
-    } else {
-        r.in = std::fopen(o.input.c_str(), "rb");
-        if (r.in == nullptr) {
-            std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze otvoriti\n", shown_in_message(o.input).c_str());
-            close_output(t, false);
-            return 1;
-        }
-    }
-
-    int status = 0;
     table_columns columns;
     std::vector<std::string> fields;
     long line = 1;
-    record_read got = read_record(r, fields, line);
-    if (got != record_read::record || !read_header(fields, line, columns)) {
-        if (got == record_read::end)
-            std::fputs("Greska: ulaz je prazan, nema retka zaglavlja\n", stderr);
-        else if (got == record_read::unclosed_quote)
-            std::fprintf(stderr, "Greska: redak %ld: navodnik nije zatvoren do kraja ulaza\n", line);
-        else if (got == record_read::too_long)
-            std::fprintf(stderr, "Greska: redak %ld: redak je dulji od %zu znakova\n", line, longest_record);
-        else if (got == record_read::read_error)
-            std::fputs("Greska: ulaz se ne moze citati\n", stderr);
-        if (r.in != stdin)
-            std::fclose(r.in);
+    if (!open_table(o.input, r, fields, line)) {
         close_output(t, false);
         return 1;
     }
-    // A header of one column has no separator; a later comma must not
-    // choose one.
-    if (r.separator == '\0')
-        r.separator = ',';
+    if (!read_header(fields, line, columns)) {
+        close_table(r);
+        close_output(t, false);
+        return 1;
+    }
 
+    int status = 0;
     write_start(w, t.pending, columns.names, exercise_quantity_names(), o);
     network_row row;
     exercise_solution e;
     network_key key;
     for (;;) {
-        got = read_record(r, row.cells, row.line);
-        if (got == record_read::end)
+        const row_outcome got = next_row(r, row.cells, row.line, columns.names.size(), status);
+        if (got == row_outcome::end)
             break;
-        if (got == record_read::read_error) {
-            std::fputs("Greska: ulaz se ne moze citati\n", stderr);
-            status = 1;
-            break;
-        }
-        if (got == record_read::unclosed_quote) {
-            std::fprintf(stderr, "Greska: redak %ld: navodnik nije zatvoren do kraja ulaza, redak je izostavljen\n",
-                         row.line);
-            status = 1;
-            break;
-        }
-        if (got == record_read::too_long) {
-            std::fprintf(stderr, "Greska: redak %ld: redak je dulji od %zu znakova, izostavljen je\n", row.line,
-                         longest_record);
-            status = 1;
+        if (got == row_outcome::skipped)
             continue;
-        }
-        if (row.cells.size() != columns.names.size()) {
-            std::fprintf(stderr, "Greska: redak %ld: %zu polja, a zaglavlje ima %zu; redak je izostavljen\n",
-                         row.line, row.cells.size(), columns.names.size());
-            status = 1;
-            continue;
-        }
         if (!read_entries(columns, r.separator, row)) {
             status = 1;
             continue;
@@ -209,8 +166,7 @@ int read_table(const zadaci_options& o, table_writer& w, output_target& t)
         if (!answer(w, t, row.line, key, o))
             status = 1;
     }
-    if (r.in != stdin)
-        std::fclose(r.in);
+    close_table(r);
     write_end(w, t.pending, o);
     return close_output(t, true) ? status : 1;
 }

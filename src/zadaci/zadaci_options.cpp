@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "exercise_solution.h"
+#include "variants.h"
 
 #ifndef ACNET_VERSION
 #define ACNET_VERSION "unknown"
@@ -137,6 +138,85 @@ bool read_range(const std::string& text, grid_number& low, grid_number& high)
            read_grid_number(text.substr(colon + 1), high);
 }
 
+// A grid value of an R, L or C as typed: an optional sign, digits, up to
+// nine decimals after a point or a comma, and at most one SI prefix. Gives
+// it as units * 10^exponent, and the prefix's power.
+bool read_prefixed_number(const std::string& text, long long& units, int& exponent, int& prefix_power)
+{
+    struct prefix {
+        const char* text;
+        int power;
+    };
+    static const prefix prefixes[] = {{"p", -12}, {"n", -9}, {"u", -6}, {"\xC2\xB5", -6}, {"\xCE\xBC", -6},
+                                      {"m", -3},  {"k", 3},  {"M", 6}};
+    std::string number = text;
+    prefix_power = 0;
+    for (const prefix& p : prefixes) {
+        const std::size_t n = std::strlen(p.text);
+        if (number.size() > n && number.compare(number.size() - n, n, p.text) == 0) {
+            number.erase(number.size() - n);
+            prefix_power = p.power;
+            break;
+        }
+    }
+    for (char& c : number)
+        if (c == ',')
+            c = '.';
+    grid_number g;
+    if (!read_grid_number(number, g))
+        return false;
+    units = g.units;
+    exponent = prefix_power - g.decimals;
+    return true;
+}
+
+// MIN:MAX and the step, each with its own prefix, on one scale: the
+// smallest exponent of the three; the values are written with MIN's prefix.
+bool read_prefixed_grid(const std::string& range, const std::string& step, prefixed_grid& g)
+{
+    const std::size_t colon = range.find(':');
+    long long units[3] = {0, 0, 0};
+    int exponents[3] = {0, 0, 0}, powers[3] = {0, 0, 0};
+    if (colon == std::string::npos ||
+        !read_prefixed_number(range.substr(0, colon), units[0], exponents[0], powers[0]) ||
+        !read_prefixed_number(range.substr(colon + 1), units[1], exponents[1], powers[1]) ||
+        !read_prefixed_number(step, units[2], exponents[2], powers[2]))
+        return false;
+    int exponent = exponents[0];
+    for (int e : exponents)
+        exponent = e < exponent ? e : exponent;
+    for (int k = 0; k < 3; ++k)
+        for (int e = exponents[k]; e > exponent; --e) {
+            if (units[k] > 100000000000000LL || units[k] < -100000000000000LL)
+                return false;  // beyond what a grid of long long keeps exactly
+            units[k] *= 10;
+        }
+    g = {units[0], units[1], units[2], exponent, powers[0]};
+    return true;
+}
+
+}  // namespace
+
+const char* prefix_letter(int power)
+{
+    switch (power) {
+    case -12: return "p";
+    case -9: return "n";
+    case -6: return "u";
+    case -3: return "m";
+    case 3: return "k";
+    case 6: return "M";
+    }
+    return "";
+}
+
+std::string prefixed_text(long long units, const prefixed_grid& g)
+{
+    return grid_text(units, g.prefix_power - g.exponent) + prefix_letter(g.prefix_power);
+}
+
+namespace {
+
 // Every option takes a value but --help and --version.
 const option long_options[] = {
     {"count", required_argument, nullptr, 'n'},   {"seed", required_argument, nullptr, 's'},
@@ -144,6 +224,10 @@ const option long_options[] = {
     {"step", required_argument, nullptr, 'k'},    {"format", required_argument, nullptr, 'f'},
     {"decimals", required_argument, nullptr, 'd'}, {"ask", required_argument, nullptr, 'a'},
     {"category", required_argument, nullptr, 'c'}, {"output", required_argument, nullptr, 'o'},
+    {"mreza", required_argument, nullptr, 'm'},    {"r", required_argument, nullptr, 'R'},
+    {"l", required_argument, nullptr, 'L'},        {"c", required_argument, nullptr, 'C'},
+    {"r-step", required_argument, nullptr, '1'},   {"l-step", required_argument, nullptr, '2'},
+    {"c-step", required_argument, nullptr, '3'},
     {"help", no_argument, nullptr, 'h'},          {"version", no_argument, nullptr, 'v'},
     {nullptr, 0, nullptr, 0},
 };
@@ -230,6 +314,15 @@ bool parse_options(int argc, char** argv, zadaci_options& o)
 {
     grid_number re_low{1, 0}, re_high{20, 0}, im_low{-20, 0}, im_high{20, 0}, step{1, 0};
     std::string ask = default_asked;
+    // The ranges and steps of R, L and C as typed, read once all are known;
+    // a step defaults to one unit of its MIN's prefix.
+    struct kind_range {
+        const char* option;
+        std::string range, step;
+        prefixed_grid* grid;
+    };
+    kind_range kinds[3] = {{"r", "", "", &o.r}, {"l", "", "", &o.l}, {"c", "", "", &o.c}};
+    bool ask_given = false;
     // Messages are ours, in Croatian: getopt_long's own stay silent, and a
     // missing value is told apart from an unknown option (the leading ':').
     opterr = 0;
@@ -252,6 +345,18 @@ bool parse_options(int argc, char** argv, zadaci_options& o)
             continue;
         }
         const std::string value = optarg;
+        if (c == 'm' || c == 'R' || c == 'L' || c == 'C' || c == '1' || c == '2' || c == '3') {
+            const std::string value = optarg;
+            if (c == 'm' && value.empty())
+                return usage_error("prazno ime datoteke: ", "'--mreza " + value + "'");
+            if (c == 'm')
+                o.network = value;
+            else if (c == 'R' || c == 'L' || c == 'C')
+                kinds[c == 'R' ? 0 : c == 'L' ? 1 : 2].range = value;
+            else
+                kinds[c - '1'].step = value;
+            continue;
+        }
         const std::string option_name = c == 'n'   ? "count"
                                         : c == 's' ? "seed"
                                         : c == 'r' ? "re"
@@ -298,6 +403,7 @@ bool parse_options(int argc, char** argv, zadaci_options& o)
             o.decimals = static_cast<int>(number);
         } else if (c == 'a') {
             ask = value;
+            ask_given = true;
         } else if (c == 'c') {
             o.category = value;
         } else {
@@ -314,8 +420,46 @@ bool parse_options(int argc, char** argv, zadaci_options& o)
     if (o.help || o.version)
         return true;
 
+    for (kind_range& k : kinds) {
+        if (k.range.empty() && k.step.empty())
+            continue;
+        if (o.network.empty())
+            return usage_error("opcija vrijedi samo uz --mreza: ", "'--" + std::string(k.option) +
+                                                                     (k.range.empty() ? "-step" : "") + "'");
+        std::string range = k.range, step = k.step;
+        const prefixed_grid& d = *k.grid;
+        if (range.empty())
+            range = prefixed_text(d.low, d) + ":" + prefixed_text(d.high, d);
+        if (step.empty()) {
+            // One unit of the prefix MIN is written with.
+            long long units = 0;
+            int exponent = 0, power = 0;
+            read_prefixed_number(range.substr(0, range.find(':')), units, exponent, power);
+            step = std::string("1") + prefix_letter(power);
+        }
+        prefixed_grid g;
+        const std::string shown = "'--" + std::string(k.option) + " " + range + "'";
+        if (!read_prefixed_grid(range, step, g))
+            return usage_error("raspon se pise MIN:MAX, npr. 10m:200m (predmeci p n u m k M, najvise 9 decimala): ",
+                               shown);
+        if (g.step <= 0)
+            return usage_error("korak mora biti pozitivan broj: ", "'--" + std::string(k.option) + "-step " + step + "'");
+        if (g.low > g.high)
+            return usage_error("u rasponu MIN:MAX, MIN ne smije biti veci od MAX", "");
+        if (k.grid == &o.r ? g.low < 0 : g.low <= 0)
+            return usage_error(k.grid == &o.r ? "R ne smije biti manji od 0: " : "L i C moraju biti veci od 0: ",
+                               shown);
+        *k.grid = g;
+    }
+    if (!o.network.empty()) {
+        // The names come with the network: --ask is read with it.
+        o.ask_list = ask_given ? ask : "";
+        if (o.decimals < 0)
+            o.decimals = o.format == table_format::csv || o.format == table_format::excel ? 10 : 2;
+    }
+
     std::string unknown;
-    if (!parse_asked(ask, exercise_quantity_names(), o.asked, unknown))
+    if (o.network.empty() && !parse_asked(ask, exercise_quantity_names(), o.asked, unknown))
         return usage_error("nepoznata velicina u --ask: ", "'" + unknown + "'");
     if (o.decimals < 0)
         o.decimals = o.format == table_format::csv || o.format == table_format::excel ? 10 : 2;

@@ -18,6 +18,20 @@ struct variant_grid {
     long long step = 1;
 };
 
+// The values an R, an L or a C of a drawn variant is taken from: low,
+// low + step, ... up to high, each an integer count of 10^exponent, written
+// with the SI prefix of the range's MIN (10^prefix_power): 20m, 4,7k.
+struct prefixed_grid {
+    long long low = 0, high = 0, step = 0;
+    int exponent = 0;
+    int prefix_power = 0;
+};
+
+// The SI prefix of a power of ten ("m" for -3, "" for 0), and a grid value
+// written with its grid's prefix: "20m", "4.7k".
+const char* prefix_letter(int power);
+std::string prefixed_text(long long units, const prefixed_grid& g);
+
 // One quantity a question asks for: one blank, or two (the parts of a
 // complex value, or a polar form's modulus and angle), each an index into
 // quantity_names.
@@ -33,11 +47,19 @@ struct zadaci_options {
     long count = 0;
     std::uint64_t seed = 1;
     variant_grid grid;
+    // Any network: its description's file; the ranges of its R, L and C
+    // (ohms 1 to 100, henries 10m to 500m, farads 10u to 1000u, each by one
+    // unit of its prefix).
+    std::string network;
+    prefixed_grid r{1, 100, 1, 0, 0}, l{10, 500, 1, -3, -3}, c{10, 1000, 1, -6, -6};
 
     table_format format = table_format::csv;
     // 0 to 10; -1 until chosen: then 10 for the CSV outputs, 2 for the rest.
     int decimals = -1;
     std::vector<asked_quantity> asked;
+    // --ask as given, empty for the default; any network's names are known
+    // only once its description is read.
+    std::string ask_list;
     std::string category = "acnet";
     // Empty: standard output.
     std::string output;
