@@ -279,14 +279,32 @@ TEST(RectangularForm, AnExactZeroIsPositiveAndTheAxesAreExact)
 
 TEST(ReactanceFormulas, AreTwoPiFLAndMinusOneOverTwoPiFC)
 {
+    struct row {
+        const char* why;
+        bool inductor;
+        Real f, amount, expected;
+    };
+    // Each expected value is the exact reference's (pi to 64 bits, each
+    // operation rounded to 64 bits, the result to a Real).
+    const row rows[] = {
+        // f = 50, L = 20m: 100 pi L = 6.2831851667..., whose nearest Real is
+        // below 2 pi's own; C = 100u: -1 / (100 pi C) = -31.830988...
+        {"a textbook inductor", true, 50, 0x1.47ae14p-6f, 0x1.921fb4p+2f},
+        {"a textbook capacitor", false, 50, 0x1.a36e2ep-14f, -0x1.fd4bbcp+4f},
+        // Products a hair from a point half-way between two Reals: pi with
+        // 48 bits instead of 64 rounds them the other way.
+        {"an inductor on the edge", true, 0x1.8f8b0ap+8f, 0x1.4310a8p-3f, 0x1.8c01f4p+8f},
+        {"another inductor on the edge", true, 0x1.a39208p+9f, 0x1.b9c078p-5f, 0x1.1c5134p+8f},
+        {"a capacitor on the edge", false, 0x1.0f9668p+9f, 0x1.b2f348p-12f, -0x1.69ab1cp-1f},
+        {"another capacitor on the edge", false, 0x1.0ce9d6p+9f, 0x1.40125ap-11f, -0x1.f05d3p-2f},
+    };
     set_floating_point_state();
-    // f = 50, L = 20m (0x1.47ae14p-6): 100 pi L = 6.2831851667..., whose
-    // nearest Real is below 2 pi's own; C = 100u: -1 / (100 pi C) =
-    // -31.830988...; the exact reference rounds them so.
-    EXPECT_EQ(bits(0x1.921fb4p+2f), bits(inductor_impedance(50, 0x1.47ae14p-6f).im));
-    EXPECT_EQ(bits(0.0f), bits(inductor_impedance(50, 0x1.47ae14p-6f).re));
-    EXPECT_EQ(bits(-0x1.fd4bbcp+4f), bits(capacitor_impedance(50, 0x1.a36e2ep-14f).im));
-    EXPECT_EQ(bits(0.0f), bits(capacitor_impedance(50, 0x1.a36e2ep-14f).re));
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const complex_value z = r.inductor ? inductor_impedance(r.f, r.amount) : capacitor_impedance(r.f, r.amount);
+        EXPECT_EQ(bits(r.expected), bits(z.im));
+        EXPECT_EQ(bits(0.0f), bits(z.re));
+    }
 }
 
 // A description read whole; the message of the first error otherwise.
