@@ -492,3 +492,155 @@ TEST(Zadaci, SameOutputAsAnotherBuild)
 }
 
 }  // namespace
+
+namespace {
+
+// A description in a file of its own, removed with the test's end.
+struct description_file {
+    std::string path;
+    explicit description_file(const std::string& text)
+    {
+        char name[] = "/tmp/acnet-zadaci-mrezaXXXXXX";
+        const int fd = mkstemp(name);
+        path = name;
+        if (fd >= 0) {
+            ssize_t written = write(fd, text.data(), text.size());
+            (void)written;
+            close(fd);
+        }
+    }
+    ~description_file() { std::remove(path.c_str()); }
+};
+
+// The cells of a CSV line (no quotes in these).
+std::vector<std::string> csv_cells(const std::string& line, char separator = ',')
+{
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, separator);)
+        cells.push_back(cell);
+    if (!cells.empty() && !cells.back().empty() && cells.back().back() == '\r')
+        cells.back().pop_back();
+    return cells;
+}
+
+// The value of a named column in a key of one header and rows counted
+// from 1.
+std::string column_value(const std::string& key, int row, const std::string& name, char separator = ',')
+{
+    std::stringstream lines(key);
+    std::string header, line;
+    std::getline(lines, header);
+    for (int k = 0; k < row; ++k)
+        std::getline(lines, line);
+    const std::vector<std::string> names = csv_cells(header, separator), cells = csv_cells(line, separator);
+    for (std::size_t k = 0; k < names.size() && k < cells.size(); ++k)
+        if (names[k] == name)
+            return cells[k];
+    return "(none)";
+}
+
+}  // namespace
+
+// The exercise described for acnet-mreza, its values from a table of
+// either dialect, one column left to the file's value: the key holds the
+// worked inputs' values (acnet's and acnet-fazori's worked examples), under
+// the general names (the source's current I, the branch Z5 + Z23's I235),
+// and the value columns as the Reals used.
+TEST(Zadaci, MrezaTableOfTheExercise)
+{
+    description_file exercise("mreza: Z1 + Z4 || (Z5 + Z2 || Z3)\nZ1: 5 5\nZ2: 1 1\nZ3: 8 6\nZ4: 15 0\nZ5: 3 4\n");
+    const struct {
+        const char* name;
+        std::string table;
+    } rows[] = {
+        {"a decimal point", "ime,Z2re,Z2im,Z1re\nB,10,-20,5\n"},
+        {"a decimal comma", "\xEF\xBB\xBFime;Z2re;Z2im;Z1re\r\nB;10;-20;5,0\r\n"},
+    };
+    const struct {
+        const char* column;
+        const char* value;
+    } worked[] = {
+        {"Z2re", "10.0000000000"},   {"Z2im", "-20.0000000000"},  {"Z1re", "5.0000000000"},
+        {"Z23re", "9.6153850555"},   {"Zekvim", "6.6706843376"},  {"Ire", "13.8758487701"},
+        {"I1im", "-7.5803499222"},   {"I235re", "6.3612480164"},  {"I5im", "-5.4818501472"},
+        {"I3im", "-7.5406260490"},   {"I2_ef", "3.6824989319"},   {"U4re", "112.7190093994"},
+        {"Q4", "-0.0000057942"},     {"P", "3052.6867675781"},    {"cos_fi", "0.8775841594"},
+        {"U2_kut", "-29.4434165955"}, {"Zekv_kut", "28.6476955414"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        run_result r = zadaci({"--mreza", exercise.path, "-"}, row.table);
+        EXPECT_EQ("", r.err);
+        EXPECT_EQ(0, r.status);
+        EXPECT_EQ("B", column_value(r.out, 1, "ime"));
+        for (const auto& w : worked)
+            EXPECT_EQ(w.value, column_value(r.out, 1, w.column)) << w.column;
+    }
+}
+
+TEST(Zadaci, MrezaRefusesBadCellsDescriptionsAndNames)
+{
+    description_file rlc("mreza: R1 + L2 || C3\nR1: 10\nL2: 20m\nC3: 100u\nf: 50\n");
+    // A bad cell costs its row; the others are written.
+    run_result cells = zadaci({"--mreza", rlc.path, "-"}, "ime,R1,L2,C3\na,x,1m,1u\nb,-1,1m,1u\nc,1,0,1u\nd,,,\n");
+    EXPECT_EQ(1, cells.status);
+    EXPECT_EQ(as_written("Greska: redak 2, R1: \"x\" nije broj\n"
+                         "Greska: redak 3, R1: mora biti najmanje 0\n"
+                         "Greska: redak 4, L2: mora biti veci od 0\n"),
+              cells.err);
+    // The empty cells take the description's values, shown as the Reals
+    // used: 20m is 0.0199999995529651641845703125.
+    EXPECT_EQ("d", column_value(cells.out, 1, "ime"));
+    EXPECT_EQ("0.0199999996", column_value(cells.out, 1, "L2"));
+    EXPECT_EQ("(none)", column_value(cells.out, 2, "ime"));
+    // An --ask name the network does not have.
+    run_result ask = zadaci({"--mreza", rlc.path, "--count", "2", "--ask", "Zekv,I4"});
+    EXPECT_EQ(2, ask.status);
+    EXPECT_EQ(as_written("acnet-zadaci: nepoznata velicina u --ask: 'I4'\nPokusajte 'acnet-zadaci --help'.\n"),
+              ask.err);
+    EXPECT_EQ("", ask.out);
+    // A description that does not read: acnet-mreza's message.
+    description_file broken("mreza: R1 + (L2\nR1: 1\n");
+    run_result description = zadaci({"--mreza", broken.path, "--count", "2"});
+    EXPECT_EQ(1, description.status);
+    EXPECT_EQ(as_written("Greska: redak 1, stupac 16: ocekujem ')' (zagrada iz stupca 13 nije zatvorena)\n"
+                         "  mreza: R1 + (L2\n                 ^\n"),
+              description.err);
+}
+
+// Another build draws the same variants of any network and writes the same
+// bytes in every format.
+TEST(Zadaci, MrezaSameOutputAsAnotherBuild)
+{
+    const char* other = std::getenv("ACNET_ZADACI_COMPARE_WITH");
+    if (other == nullptr || *other == '\0')
+        GTEST_SKIP() << "set ACNET_ZADACI_COMPARE_WITH to the program to compare with";
+    description_file network("mreza: R1 + (L2 || (C3 + Z4)) + Z5 || Z6\nR1: 4,7k\nL2: 20m\nC3: 100u\n"
+                             "Z4: 10 < 30\nZ5: 3 -4\nZ6: 1 1\nf: 50\nizvor: 230 < -15\n");
+    const std::vector<std::vector<std::string>> runs = {
+        {"--count", "40", "--seed", "12345"},
+        {"--count", "10", "--r", "1k:10k", "--r-step", "100", "--l", "1m:1", "--c", "1n:100n", "--decimals", "4"},
+        {"--count", "8", "--format", "excel"},
+        {"--count", "8", "--format", "moodle", "--ask", "Zekv,I2_pol,U4,cos_fi"},
+        {"--count", "8", "--format", "html"},
+        {"-"},
+    };
+    const std::string table = "ime,R1,L2,C3,Z4re,f,U_kut\nAna,10,30m,47u,1,60,0\nIvo,2k,1,2,2n,-3,400,45\n"
+                              "Mia,1,2,3,4,5,6\n";
+    for (std::vector<std::string> args : runs) {
+        args.insert(args.begin(), {"--mreza", network.path});
+        std::string shown;
+        for (const std::string& a : args)
+            shown += a + " ";
+        SCOPED_TRACE(shown);
+        std::vector<std::string> command = {other};
+        command.insert(command.end(), args.begin(), args.end());
+        run_result expected = run_program(command, table);
+        run_result actual = zadaci(args, table);
+        ASSERT_FALSE(expected.out.empty());
+        EXPECT_TRUE(same_text(expected.out, actual.out));
+        EXPECT_EQ(expected.err, actual.err);
+        EXPECT_EQ(expected.status, actual.status);
+    }
+}

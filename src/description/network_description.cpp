@@ -297,6 +297,8 @@ bool read_description(const std::string& content, network_description& d, descri
                 return false;
             }
             d.values.U = rectangular_form(U, angle);
+            d.U_modulus = U;
+            d.U_angle = angle;
             d.source_text = written;
             source_line = l.number;
         } else if (element_key(l.key, kind, element)) {

@@ -28,6 +28,7 @@ struct network_description {
     bool has_f = false;
     std::string f_text;
     value_text source_text;      // empty when the source was left out
+    Real U_modulus = 220, U_angle = 0;  // the source as read
 };
 
 // A message for the user: the text after "Greska: ", and, for a place in a

@@ -32,6 +32,21 @@ bool prefix_power(const std::string& rest, int& power)
 
 }  // namespace
 
+void split_prefix(const std::string& text, std::string& number, std::string& prefix)
+{
+    static const char* const prefixes[] = {"\xC2\xB5", "\xCE\xBC", "p", "n", "u", "m", "k", "M"};
+    number = text;
+    prefix.clear();
+    for (const char* p : prefixes) {
+        const std::string ps = p;
+        if (number.size() > ps.size() && number.compare(number.size() - ps.size(), ps.size(), ps) == 0) {
+            number.erase(number.size() - ps.size());
+            prefix = ps.size() > 1 ? "u" : ps;
+            return;
+        }
+    }
+}
+
 quantity_reading read_quantity(const std::string& text, Real& x)
 {
     std::size_t at = 0;

@@ -14,3 +14,8 @@ enum class quantity_reading { number, not_a_number, unknown_prefix, out_of_range
 // The prefixes: p n u (or the micro sign, or the Greek mu, in UTF-8) m k M.
 // A value beyond the Real range is out_of_range; x is set only for number.
 quantity_reading read_quantity(const std::string& text, Real& x);
+
+// A number's text apart from its SI prefix, as a unit is written after
+// it: "20m" gives "20" and "m", "100\xC2\xB5" gives "100" and "u" (the texts
+// stay ASCII), "10" gives "10" and "".
+void split_prefix(const std::string& text, std::string& number, std::string& prefix);

@@ -13,6 +13,7 @@
 #include "questions.h"
 #include "table_rows.h"
 #include "key_output.h"
+#include "network_keys.h"
 #include "variants.h"
 #include "zadaci_options.h"
 
@@ -192,5 +193,7 @@ int run_zadaci(int argc, char** argv)
     if (!open_output(o, t))
         return 1;
     table_writer w{o.format, sheet_key()};
+    if (!o.network.empty())
+        return write_network_keys(o, w, t);
     return o.count > 0 ? generate(o, w, t) : read_table(o, w, t);
 }

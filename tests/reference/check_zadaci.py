@@ -8,6 +8,10 @@
         or formulas
     check_zadaci.py formats               the Moodle quiz (xmllint, every
         blank parsed back by Moodle's Cloze syntax) and the printed sheet
+    check_zadaci.py mreza                 any network (--mreza): variants of
+        random networks with the generator replayed, tables of their values
+        with SI prefixes in both dialects, the quiz and the sheet, every
+        value against acnet-mreza's reference
 
 The program is ACNET_ZADACI_BINARY, or --binary, under the command prefix
 in ACNET_RUNNER; ACNET_ZADACI_NETWORKS raises the counts. The files are read
@@ -20,6 +24,7 @@ import base64
 import csv
 import functools
 import html
+import math
 import html.parser
 import io
 import os
@@ -37,6 +42,8 @@ sys.path.insert(0, HERE)
 import acnet_reference as ref  # noqa: E402
 import check_networks as gen  # noqa: E402
 import zadaci_reference as zr  # noqa: E402
+import check_mreza  # noqa: E402
+import mreza_reference as mref  # noqa: E402
 
 failures = []
 
@@ -377,17 +384,235 @@ def check_formats(count):
     print("formats: the quiz and the sheet of %d variants and of %d named networks" % (count, len(networks)))
 
 
+# Any network.
+
+PREFIX_POWERS = {"p": -12, "n": -9, "u": -6, "m": -3, "": 0, "k": 3, "M": 6}
+
+
+def prefixed(text):
+    """A range's number as (exact value, prefix letter)."""
+    letter = text[-1] if text[-1] in "pnumkM" else ""
+    number = text[:len(text) - len(letter)].replace(",", ".")
+    return Fraction(number) * Fraction(10) ** PREFIX_POWERS[letter], letter
+
+
+def network_variants(description, count, seed, grids):
+    """The variants acnet-zadaci --mreza draws, replayed from its manual
+    page: SplitMix64, each element in the order of its number (a Z's real
+    part from --re, then its imaginary part from --im; an R, L or C from its
+    kind's range, written with MIN's prefix), refused when a quantity is
+    not finite, a parallel pair nearly resonates, or the draw repeats.
+    Each as (id, the texts drawn by element name, the network solved)."""
+    base = mref.Network(description)
+    elements = [base.nodes[k] for k in base.elements()]
+    rng = zr.SplitMix64(seed)
+    width = max(2, len(str(count)))
+    made, seen = [], set()
+    lines = [l for l in description.split("\n") if not re.match(r"\s*[ZRLC]\d+\s*:", l)]
+    while len(made) < count:
+        for _ in range(1000):
+            texts, key = {}, []
+            for _, letter, number in elements:
+                name = "%s%d" % (letter, number)
+                if letter == "Z":
+                    parts = []
+                    for low, high, step in (grids["re"], grids["im"]):
+                        low, high, step = Fraction(low), Fraction(high), Fraction(step)
+                        value = low + rng.below(int((high - low) // step) + 1) * step
+                        parts.append(zr.grid_text(value))
+                        key.append(value)
+                    texts[name] = " ".join(parts)
+                else:
+                    low, high, step = grids[letter]
+                    (low, letter_of_min), (high, _), (step, _) = prefixed(low), prefixed(high), prefixed(step)
+                    value = low + rng.below(int((high - low) // step) + 1) * step
+                    key.append(value)
+                    texts[name] = zr.grid_text(value / Fraction(10) ** PREFIX_POWERS[letter_of_min]) + letter_of_min
+            if tuple(key) in seen:
+                continue
+            network = mref.Network("\n".join(lines + ["%s: %s" % item for item in texts.items()]) + "\n")
+            values = dict(network.quantities())
+            pairs = [(k, n) for k, n in enumerate(network.nodes) if n[0] == "pair"]
+            # A float here is an IEEE special or an angle that is a multiple
+            # of 45 degrees.
+            if (not all(not ref.is_special(x) or math.isfinite(x) for x in values.values())
+                    or any(zr.nearly_resonates((network.Z[a].re, network.Z[a].im), (network.Z[b].re, network.Z[b].im),
+                                               (network.S[k].re, network.S[k].im))
+                           for k, (_, a, b) in pairs)):
+                continue
+            seen.add(tuple(key))
+            made.append(("V" + str(len(made) + 1).rjust(width, "0"), texts, network))
+            break
+        else:
+            return made
+    return made
+
+
+def value_columns(network):
+    """The value columns of a network, in the order of element numbers."""
+    columns = []
+    for k in network.elements():
+        _, letter, number = network.nodes[k]
+        columns += ["Z%dre" % number, "Z%dim" % number] if letter == "Z" else ["%s%d" % (letter, number)]
+    return columns
+
+
+def used_values(network, texts):
+    """The Real used for each value column, from the texts given."""
+    used = {}
+    for name, text in texts.items():
+        if name[0] == "Z":
+            re_text, im_text = text.split()
+            used[name + "re"], used[name + "im"] = mref.read_real(re_text), mref.read_real(im_text)
+        else:
+            used[name] = mref.read_real(text)
+    return used
+
+
+def check_network_csv(where, out, ids, columns, networks, used_list, decimals, excel=False):
+    rows = read_csv(out, excel)
+    names = [n for n, _ in networks[0].quantities()] if networks else []
+    if rows[0] != ids[0] + columns + names:
+        fail("%s: header %r" % (where, rows[0][:20]))
+        return
+    if len(rows) - 1 != len(networks):
+        fail("%s: %d rows for %d networks" % (where, len(rows) - 1, len(networks)))
+        return
+    for row, label, network, used in zip(rows[1:], ids[1:], networks, used_list):
+        expected = list(label) + [zr.decimal_text(used[c], decimals) for c in columns]
+        expected += [zr.decimal_text(x, decimals) for _, x in network.quantities()]
+        if excel:
+            expected = [e.replace(".", ",") for e in expected]
+        if row != expected:
+            k = next(k for k, (a, b) in enumerate(zip(row + [""] * 999, expected)) if a != b)
+            fail("%s, %s: column %s expected %r, got %r" % (where, label, rows[0][k] if k < len(rows[0]) else k,
+                                                          expected[k], row[k] if k < len(row) else None))
+            return
+
+
+def check_mreza_keys(count):
+    rng = random.Random(20261213)
+    grids = {"re": (1, 20, 1), "im": (-20, 20, 1), "R": ("1", "100", "1"), "L": ("10m", "500m", "1m"),
+             "C": ("10u", "1000u", "1u")}
+    checked = 0
+    work = os.path.join(ARGS.work, "acnet-zadaci-mreza-%d.txt" % os.getpid())
+    for n in range(max(3, count // 20)):
+        description = check_mreza.description(rng)
+        with open(work, "w") as f:
+            f.write(description)
+        seed = rng.randrange(2**64)
+        # Variants, with other ranges now and then.
+        args, run_grids = ["--mreza", work, "--count", 12, "--seed", seed], dict(grids)
+        if n % 3 == 1:
+            args += ["--r", "4,7:470", "--r-step", "0,1", "--l", "1m:1", "--c", "470p:47u", "--c-step", "10p"]
+            run_grids.update({"R": ("4.7", "470", "0.1"), "L": ("1m", "1", "1m"), "C": ("470p", "47u", "10p")})
+        made = network_variants(description, 12, seed, run_grids)
+        for decimals in (10, 3):
+            out, err, status = program(args + ["--decimals", decimals])
+            if (status, err) != (0, "") and len(made) == 12:
+                fail("variants of %r: status %d, stderr %r" % (description, status, err))
+                continue
+            networks = [network for _, _, network in made]
+            columns = value_columns(networks[0]) if networks else []
+            ids = [["id"]] + [[i] for i, _, _ in made]
+            used = [used_values(network, texts) for _, texts, network in made]
+            check_network_csv("variants %s of\n%s" % (" ".join(map(str, args)), description), out, ids, columns,
+                              networks, used, decimals)
+        checked += len(made)
+
+        # A table of some of the values, in either dialect, with SI
+        # prefixes; the other values are the description's.
+        base = mref.Network(description)
+        columns = value_columns(base)
+        chosen = [c for c in columns if rng.random() < 0.6]
+        table_rows, networks, used_list = [], [], []
+        for r in range(6):
+            cells, overrides = {}, {}
+            for c in chosen:
+                if c[0] == "Z":
+                    cells[c] = check_mreza.signed(rng).replace(",", ".")
+                elif c[0] == "R":
+                    cells[c] = rng.choice(("10", "4.7k", "0.5", "220m"))
+                elif c[0] == "L":
+                    cells[c] = rng.choice(("20m", "1.5", "330u", "5e-3"))
+                else:
+                    cells[c] = rng.choice(("100u", "4.7n", "22p", "1e-6"))
+            lines = description.split("\n")
+            for c, text in cells.items():
+                name = c[:-2] if c[0] == "Z" else c
+                for k, line in enumerate(lines):
+                    if re.match(r"\s*%s\s*:" % name, line):
+                        if c[0] == "Z":
+                            old = base.values[name]
+                            if "<" in old:
+                                z = next(base.Z[i] for i, node in enumerate(base.nodes)
+                                         if node[0] == "element" and "%s%d" % node[1:] == name)
+                                re_text, im_text = zr.decimal_text(z.re, 10), zr.decimal_text(z.im, 10)
+                            else:
+                                re_text, im_text = old.split()
+                            current = lines[k].split(":", 1)[1].split()
+                            if len(current) == 2 and "<" not in lines[k]:
+                                re_text, im_text = current
+                            if c.endswith("re"):
+                                re_text = text
+                            else:
+                                im_text = text
+                            lines[k] = "%s: %s %s" % (name, re_text, im_text)
+                        else:
+                            lines[k] = "%s: %s" % (name, text)
+            network = mref.Network("\n".join(lines))
+            used = {}
+            for c in chosen:
+                node = next(i for i, node in enumerate(network.nodes)
+                            if node[0] == "element" and node[2] == int(re.sub(r"\D", "", c)))
+                used[c] = (network.Z[node].re if c.endswith("re") else network.Z[node].im) if c[0] == "Z" \
+                    else mref.read_real(cells[c])
+            table_rows.append(("ucenik %d" % r, cells))
+            networks.append(network)
+            used_list.append(used)
+        for dialect in (",", ";"):
+            header = ["ime"] + chosen
+            text = dialect.join(header) + "\r\n"
+            for name, cells in table_rows:
+                values = [cells[c] if dialect == "," else cells[c].replace(".", ",") for c in chosen]
+                text += dialect.join([name] + values) + "\r\n"
+            out, err, status = program(["--mreza", work, "-"], text.encode("utf-8"))
+            if (status, err) != (0, ""):
+                fail("table of %r: status %d, stderr %r" % (description, status, err))
+                continue
+            check_network_csv("table (%s) of\n%s" % (dialect, description), out, [header[:1]] + [[n] for n, _ in table_rows],
+                              chosen, networks, used_list, 10)
+
+        # The quiz and the sheet of the variants, with the default questions.
+        if made:
+            values_list = [dict(network.quantities()) for _, _, network in made]
+            labels = [i for i, _, _ in made]
+            first = made[0][2]
+            numbers = [first.suffix(k) for k in first.elements()]
+            asked = (["Zekv"] + ["I" + x for x in numbers] + ["I%s_ef" % x for x in numbers]
+                     + ["U" + x for x in numbers] + ["P", "Q", "S", "cos_fi"])
+            for output, check in (("moodle", check_quiz), ("html", check_sheet)):
+                out, err, status = program(args + ["--format", output])
+                if (status, err) != (0, "") and len(made) == 12:
+                    fail("%s of %r: status %d, stderr %r" % (output, description, status, err))
+                check("%s of\n%s" % (output, description), out, labels, values_list, asked, 2)
+    if os.path.exists(work):
+        os.remove(work)
+    print("any network: %d variants of %d networks, their tables, quizzes and sheets" % (checked, max(3, count // 20)))
+
+
 def main():
     global ARGS, QUIZ_FILE
     parser = argparse.ArgumentParser()
-    parser.add_argument("what", choices=("variants", "tables", "formats"))
+    parser.add_argument("what", choices=("variants", "tables", "formats", "mreza"))
     parser.add_argument("--binary", default="acnet-zadaci")
     parser.add_argument("--count", type=int, default=200)
     parser.add_argument("--work", default=os.environ.get("TMPDIR", "/tmp"))
     ARGS = parser.parse_args()
     QUIZ_FILE = os.path.join(ARGS.work, "acnet-zadaci-quiz-%d.xml" % os.getpid())
     count = int(os.environ.get("ACNET_ZADACI_NETWORKS") or ARGS.count)
-    {"variants": check_variants, "tables": check_tables, "formats": check_formats}[ARGS.what](count)
+    {"variants": check_variants, "tables": check_tables, "formats": check_formats,
+     "mreza": check_mreza_keys}[ARGS.what](count)
     if os.path.exists(QUIZ_FILE):
         os.remove(QUIZ_FILE)
     print("%d failures" % len(failures))

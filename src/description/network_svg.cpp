@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "quantity_text.h"
+
 namespace {
 
 // Every length in units of 10 pixels. Text is 12 pixels of a monospace
@@ -14,20 +16,11 @@ struct cell {
     int wire = 0;  // the wire's height from the cell's top
 };
 
+// A prefix stands before the unit: "20m" is 20 mH.
 std::string number_with_unit(const std::string& text, const char* unit_name)
 {
-    // A prefix stands before the unit: "20m" is 20 mH; the micro sign is
-    // written u, as everywhere else in the texts.
-    std::string number = text, prefix;
-    static const char* const prefixes[] = {"\xC2\xB5", "\xCE\xBC", "p", "n", "u", "m", "k", "M"};
-    for (const char* p : prefixes) {
-        const std::string ps = p;
-        if (number.size() > ps.size() && number.compare(number.size() - ps.size(), ps.size(), ps) == 0) {
-            number.erase(number.size() - ps.size());
-            prefix = ps.size() > 1 ? "u" : ps;
-            break;
-        }
-    }
+    std::string number, prefix;
+    split_prefix(text, number, prefix);
     return number + " " + prefix + unit_name;
 }
 
@@ -198,7 +191,7 @@ std::string source_label(const network_description& d)
 
 }  // namespace
 
-std::string network_svg(const network_description& d)
+std::string network_svg(const network_description& d, int* width_out, int* height_out)
 {
     drawing w{d, {}, {}, "", "", "", ""};
     w.measure();
@@ -221,6 +214,10 @@ std::string network_svg(const network_description& d)
     w.line(source_x, bottom, source_x, middle + 2);
 
     const int width = (right + 2) * unit, height = (bottom + 2) * unit;
+    if (width_out != nullptr)
+        *width_out = width;
+    if (height_out != nullptr)
+        *height_out = height;
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(width) + " " +
                       std::to_string(height) + "\" width=\"" + std::to_string(width) + "\" height=\"" +
                       std::to_string(height) + "\" font-family=\"monospace\" font-size=\"12\">\n";

@@ -13,7 +13,8 @@
 // A self-contained SVG picture (no style sheet needed), to stand inline in
 // HTML or, after an XML declaration, as a file of its own. Each element's
 // box is a rect with the attribute data-element="R2", its text inside it.
-std::string network_svg(const network_description& d);
+// Its size in pixels, when asked for.
+std::string network_svg(const network_description& d, int* width = nullptr, int* height = nullptr);
 
 // What the picture shows, for its alternative text: the network line,
 // fully parenthesised, and the source.
