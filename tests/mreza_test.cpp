@@ -234,6 +234,19 @@ TEST(Mreza, CsvIsOneRowUnderTheNames)
     EXPECT_TRUE(same_text(as_written(header + row), r.out));
 }
 
+// The balance adds the elements' powers in the order of their numbers, not
+// of the line: P1 = 220^2 1e25 and P3 = -P1 exactly, P2 = 48400, 83 bits
+// below them. (P1 + P2) + P3 loses P2 in the 64 bits of the extended format
+// and gives 0; the line's order, (P1 + P3) + P2, would give 48400, as the
+// source's own P does.
+TEST(Mreza, TheBalanceAddsThePowersByNumber)
+{
+    run_result r = mreza({}, "mreza: Z1 + Z3 + Z2\nZ1: 1e25 0\nZ2: 1 0\nZ3: -1e25 0\n");
+    EXPECT_EQ(0, r.status);
+    EXPECT_NE(std::string::npos, r.out.find(as_written("Snaga izvora je 48400.0000000000 +   0.0000000000i\n")));
+    EXPECT_NE(std::string::npos, r.out.find(as_written("Zbroj djelatnih snaga je   0.0000000000\n")));
+}
+
 TEST(Mreza, BadDescriptionsGetTheirMessageAndNoReport)
 {
     const struct {
