@@ -192,7 +192,8 @@ bool check_complete(const network_description& d, const std::vector<bool>& given
     return true;
 }
 
-bool read_description(const std::string& content, network_description& d, description_error& error)
+bool read_description(const std::string& content, network_description& d, description_error& error,
+                      bool values_required)
 {
     struct key_line {
         int number;
@@ -326,8 +327,8 @@ bool read_description(const std::string& content, network_description& d, descri
             return false;
         }
     }
-    std::vector<bool> given(count);
+    std::vector<bool> given(count, !values_required);
     for (std::size_t k = 0; k < count; ++k)
-        given[k] = given_on[k] != 0;
-    return check_complete(d, given, error);
+        given[k] = given[k] || given_on[k] != 0;
+    return values_required ? check_complete(d, given, error) : true;
 }

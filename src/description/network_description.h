@@ -48,8 +48,11 @@ std::string error_text(const description_error& e);
 // Whether the network needs a frequency: it has an L or a C.
 bool needs_frequency(const network_tree& t);
 
-// Reads a whole description. False with the first error.
-bool read_description(const std::string& content, network_description& d, description_error& error);
+// Reads a whole description. False with the first error. Without
+// values_required, elements may be left without a value (to be read
+// after it, as acnet-provjera does); those given are read and checked.
+bool read_description(const std::string& content, network_description& d, description_error& error,
+                      bool values_required = true);
 
 // Reads one element's value, as a line of a description or the dialogue
 // gives it: a Z takes "re im" or "M < KUT", an R, L or C one number, with

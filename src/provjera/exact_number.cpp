@@ -154,6 +154,11 @@ angle_value exact_degrees(int degrees)
 
 }  // namespace
 
+exact_number exact_pi()
+{
+    return {pi_fixed(), shifted(big(1), working_bits)};
+}
+
 angle_value angle_of(const exact_complex& z)
 {
     const int re = sign(z.re), im = sign(z.im);

@@ -51,6 +51,13 @@ bool within(const written_number& w, const exact_number& x);
 // |w - sqrt(square)| <= 10^-decimals, exactly, for square >= 0.
 bool within_root(const written_number& w, const exact_number& square);
 
+// pi as a fraction within 2^-280 of it. A value computed with it (a
+// reactance) is irrational where it is not zero, so no decimal lies on the
+// boundary of "within one unit", and none within 2^-250 of it but by a
+// coincidence beyond any student's decimals: the comparisons decide as
+// with pi itself.
+exact_number exact_pi();
+
 // An angle in degrees: exact when it is a multiple of 45 degrees,
 // otherwise a fixed-point number, value * 2^-angle_bits, within 2^-240 of
 // the exact one.

@@ -1,8 +1,8 @@
 #include "provjera.h"
 
 // The banner and the ten prompts of acnet, then the student's own results
-// one a line; arguments and environment are ignored.
-int main()
+// one a line; or any network with --mreza: see acnet-provjera --help.
+int main(int argc, char** argv)
 {
-    return run_provjera();
+    return run_provjera(argc, argv);
 }

@@ -1,16 +1,45 @@
 #include "provjera.h"
 
+#include <getopt.h>
+
 #include <cstdio>
+#include <cstring>
 
 #include "dialogue.h"
 #include "floating_point_state.h"
 #include "input_text.h"
+#include "mreza_dialogue.h"
+
+#ifndef ACNET_VERSION
+#define ACNET_VERSION "unknown"
+#endif
 
 namespace {
 
 const char* const how =
     "\nUpisi svoje rezultate, jedan u retku: ime i broj, kompleksni i polarni kao dva broja\n"
     "(npr. Z23 9.62 1.92, I1_ef 15.81, I1_pol 15.81 -28.65); prazan redak za kraj.\n";
+const char* const how_for_network =
+    "\nUpisi svoje rezultate, jedan u retku: ime i broj, kompleksni i polarni kao dva broja\n"
+    "(npr. Zekv 12.21 6.67, I 13.88 -7.58, I2_ef 3.68, U2_pol 82.34 -29.44); prazan redak za kraj.\n";
+const char* const program = "acnet-provjera";
+const char* const help =
+    "Upotreba: acnet-provjera [--mreza OPIS]\n"
+    "Provjerava tvoje rezultate korak po korak: tocno, slijedi iz tvojih vrijednosti\n"
+    "ili netocno (s pogreskom na koju lici), i prvu pogresku.\n"
+    "\n"
+    "Bez opcija pita za deset brojeva zadatka kao acnet, pa za rezultate po imenima\n"
+    "iz koda (Z23, I1, I1_ef, I1_pol, ...), jedan u retku.\n"
+    "\n"
+    "      --mreza OPIS       bilo koja mreza, opisana kao za acnet-mreza (mreza, f,\n"
+    "                         izvor); pita za vrijednosti elemenata redom kojim\n"
+    "                         stoje u mrezi, pa za rezultate po opcim imenima\n"
+    "                         (Zekv, I, I4, I235, I4_ef, U2, P1, U2_pol, ...)\n"
+    "      --help             ova pomoc\n"
+    "      --version          inacica programa\n"
+    "\n"
+    "Izlazni status: 0 nakon ocjena, 1 kad se unos ne moze procitati ili ispis\n"
+    "nije uspio, 2 kad je naredba pogresna. Vise u man acnet-provjera.\n";
 const char* const result_prompt = "Rezultat: ";
 const char* const unreadable = "Greska: ne razumijem \"%s\": %s\n";
 const char* const failed_write = "Greska: ispis nije uspio\n";
@@ -40,12 +69,13 @@ line_read read_line(std::string& line)
 }
 
 // Reads the student's results until the end of the input, or at a
-// terminal an empty line. An unreadable line gets its message; at a
-// terminal it is asked for again, from a pipe it ends the run: false.
-bool read_results(student_work& work, bool terminal)
+// terminal an empty line, into the exercise's work or, for any network,
+// into network. An unreadable line gets its message; at a terminal it is
+// asked for again, from a pipe it ends the run: false.
+bool read_results(student_work& work, network_work* network, bool terminal)
 {
     if (terminal)
-        std::fputs(how, stdout);
+        std::fputs(network != nullptr ? how_for_network : how, stdout);
     // The rest of the line that held the last entry, if anything.
     bool first = true;
     for (;;) {
@@ -70,7 +100,8 @@ bool read_results(student_work& work, bool terminal)
             if (terminal && !rest_of_entries)
                 return true;
             continue;
-        } else if (read_result_line(line, work, reason)) {
+        } else if (network != nullptr ? read_network_result_line(line, *network, reason)
+                                       : read_result_line(line, work, reason)) {
             continue;
         }
         std::fflush(stdout);
@@ -121,20 +152,158 @@ void print_judgement(const student_work& work, const exercise_solution& e, const
         std::fputs("Nema pogreske\n", stdout);
 }
 
-int run_provjera()
+namespace {
+
+bool usage_error(const std::string& message)
 {
+    std::fprintf(stderr, "%s: %s\nPokusajte '%s --help'.\n", program, message.c_str(), program);
+    return false;
+}
+
+struct provjera_options {
+    std::string network;
+    bool help = false, version = false;
+};
+
+bool parse_options(int argc, char** argv, provjera_options& o)
+{
+    static const option long_options[] = {
+        {"mreza", required_argument, nullptr, 'm'},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'v'},
+        {nullptr, 0, nullptr, 0},
+    };
+    // Messages are ours, in Croatian: getopt's own stay silent.
+    opterr = 0;
+    optind = 1;
+    for (;;) {
+        const int c = getopt_long(argc, argv, ":", long_options, nullptr);
+        if (c == -1)
+            break;
+        if (c == 'm')
+            o.network = optarg;
+        else if (c == 'h')
+            o.help = true;
+        else if (c == 'v')
+            o.version = true;
+        else if (c == ':')
+            return usage_error("opcija '" + shown_in_message(argv[optind - 1]) + "' treba vrijednost");
+        else
+            return usage_error("nepoznata ili nejasna opcija '" + shown_in_message(argv[optind - 1]) + "'");
+    }
+    if (optind < argc)
+        return usage_error("suvisan argument '" + shown_in_message(argv[optind]) + "'");
+    return true;
+}
+
+// The description of --mreza, its element values left to the dialogue.
+bool read_network_file(const std::string& path, network_description& d)
+{
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) {
+        std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze otvoriti\n", shown_in_message(path).c_str());
+        return false;
+    }
+    std::string content;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0 && content.size() <= 1000000;)
+        content.append(buffer, got);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed || content.size() > 1000000) {
+        std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze procitati\n", shown_in_message(path).c_str());
+        return false;
+    }
+    description_error error;
+    if (!read_description(content, d, error, false)) {
+        std::fputs(error_text(error).c_str(), stderr);
+        return false;
+    }
+    return true;
+}
+
+// Writes the verdicts on any network's results, as print_judgement does.
+void print_network_judgement(const network_work& work, const tree_solution& s, const network_judgement& j)
+{
+    std::fputs("\n", stdout);
+    for (std::size_t k = 0; k < work.checks.size(); ++k) {
+        if (j.result[k] == verdict::not_given)
+            continue;
+        const network_check& q = work.checks[k];
+        const student_result& r = work.result[k];
+        std::string line = q.name + ": " + verdict_word(j.result[k]) + " (decimale: " +
+                           std::to_string(r.part[0].decimals);
+        if (part_count(q.parts) == 2 && r.part[1].decimals != r.part[0].decimals)
+            line += " i " + std::to_string(r.part[1].decimals);
+        line += ")";
+        if (j.result[k] != verdict::right) {
+            Real value[2] = {0, 0};
+            program_values(q, s, value);
+            line += ", program: " + text_of(value[0]);
+            if (q.parts == quantity_kind::complex_value)
+                line += " + " + text_of(value[1]) + "i";
+            else if (q.parts == quantity_kind::polar)
+                line += " pod kutem " + text_of(value[1]);
+        }
+        if (j.slip[k] != nullptr)
+            line += std::string(", izgleda kao: ") + j.slip[k];
+        std::printf("%s\n", line.c_str());
+    }
+    if (j.first_wrong >= 0)
+        std::printf("Prva pogreska: %s\n", work.checks[std::size_t(j.first_wrong)].name.c_str());
+    else
+        std::fputs("Nema pogreske\n", stdout);
+}
+
+// Any network: the description, the element values, the results.
+bool check_network(const std::string& path, bool terminal)
+{
+    network_work work;
+    if (!read_network_file(path, work.network) || !read_element_values(work.network, terminal, true))
+        return false;
+    work.checks = network_checks(work.network.tree);
+    work.result.assign(work.checks.size(), student_result());
+    student_work unused;
+    if (!read_results(unused, &work, terminal))
+        return false;
+    tree_solution s;
+    solve_tree(work.network.tree, work.network.values, s);
+    network_judgement j;
+    judge_network_work(work, s, j);
+    print_network_judgement(work, s, j);
+    return true;
+}
+
+}  // namespace
+
+int run_provjera(int argc, char** argv)
+{
+    provjera_options options;
+    if (!parse_options(argc, argv, options))
+        return 2;
+    if (options.help || options.version) {
+        if (options.help)
+            std::fputs(help, stdout);
+        else
+            std::printf("%s (acnet) %s\n", program, ACNET_VERSION);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     set_floating_point_state();
-    write_banner();
-    int status = 1;
-    student_work work;
     const bool terminal = standard_input_is_terminal();
-    if (read_impedances(work.z) && read_results(work, terminal)) {
-        exercise_solution e;
-        solve_exercise(work.z, e);
-        judgement j;
-        judge_work(work, e, j);
-        print_judgement(work, e, j);
-        status = 0;
+    int status = 1;
+    if (!options.network.empty()) {
+        status = check_network(options.network, terminal) ? 0 : 1;
+    } else {
+        write_banner();
+        student_work work;
+        if (read_impedances(work.z) && read_results(work, nullptr, terminal)) {
+            exercise_solution e;
+            solve_exercise(work.z, e);
+            judgement j;
+            judge_work(work, e, j);
+            print_judgement(work, e, j);
+            status = 0;
+        }
     }
     // A full disk or a closed standard output must not pass for a verdict.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -7,10 +7,6 @@
 
 #include "provjera.h"
 
-namespace {
-
-// An optional minus sign, digits, and optionally a point or a comma with
-// one to ten digits; its count of decimals is what the student claims.
 bool read_written(const std::string& text, written_number& w)
 {
     std::size_t at = text.size() > 0 && text[0] == '-' ? 1 : 0;
@@ -49,9 +45,9 @@ bool read_written(const std::string& text, written_number& w)
     return true;
 }
 
-}  // namespace
+namespace {
 
-bool read_result_line(const std::string& line, student_work& work, std::string& reason)
+std::vector<std::string> words_of(const std::string& line)
 {
     std::vector<std::string> words;
     std::string word;
@@ -64,18 +60,17 @@ bool read_result_line(const std::string& line, student_work& work, std::string& 
             word += c;
         }
     }
-    const int k = words.empty() ? -1 : checked_index(words[0].c_str());
-    if (k < 0) {
-        reason = "nepoznato ime (npr. Z23, I1, I1_ef, I1_pol, cos_fi)";
-        return false;
-    }
-    const checked_quantity& q = checked_quantities[k];
-    const int count = part_count(q.kind);
+    return words;
+}
+
+// The values after the name, count of them; false with the reason.
+bool read_values(const std::vector<std::string>& words, const std::string& name, int count, student_result& r,
+                 std::string& reason)
+{
     if (int(words.size()) != 1 + count) {
-        reason = std::string(q.name) + (count == 2 ? " ima dva broja" : " ima jedan broj");
+        reason = name + (count == 2 ? " ima dva broja" : " ima jedan broj");
         return false;
     }
-    student_result r;
     r.given = true;
     for (int n = 0; n < count; ++n) {
         if (!read_written(words[1 + n], r.part[n])) {
@@ -83,6 +78,40 @@ bool read_result_line(const std::string& line, student_work& work, std::string& 
             return false;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+bool read_network_result_line(const std::string& line, network_work& work, std::string& reason)
+{
+    const std::vector<std::string> words = words_of(line);
+    for (std::size_t k = 0; !words.empty() && k < work.checks.size(); ++k) {
+        if (work.checks[k].name != words[0])
+            continue;
+        student_result r;
+        if (!read_values(words, work.checks[k].name, part_count(work.checks[k].parts), r, reason))
+            return false;
+        // Given again, the later value stands: a correction.
+        work.result[k] = r;
+        return true;
+    }
+    reason = "nepoznato ime u ovoj mrezi (npr. Zekv, I, I1, I1_ef, I1_pol, cos_fi)";
+    return false;
+}
+
+bool read_result_line(const std::string& line, student_work& work, std::string& reason)
+{
+    const std::vector<std::string> words = words_of(line);
+    const int k = words.empty() ? -1 : checked_index(words[0].c_str());
+    if (k < 0) {
+        reason = "nepoznato ime (npr. Z23, I1, I1_ef, I1_pol, cos_fi)";
+        return false;
+    }
+    const checked_quantity& q = checked_quantities[k];
+    student_result r;
+    if (!read_values(words, q.name, part_count(q.kind), r, reason))
+        return false;
     // Given again, the later value stands: a correction.
     work.result[k] = r;
     return true;

@@ -12,6 +12,7 @@ bool ask_for_network(network_description& d, bool terminal);
 
 // Reads each element's value, in the order the elements appear (a Z's real
 // part, then its imaginary part; an R, L or C one number), then f where
-// needed, as numbers apart by white space; prompts each when prompt is set.
+// needed and not given yet, as numbers apart by white space; prompts each
+// when prompt is set.
 // The same rules for a slip as ask_for_network.
 bool read_element_values(network_description& d, bool terminal, bool prompt);

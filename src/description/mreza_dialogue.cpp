@@ -143,7 +143,7 @@ bool read_element_values(network_description& d, bool terminal, bool prompt)
                 return false;
         }
     }
-    if (needs_frequency(t)) {
+    if (needs_frequency(t) && !d.has_f) {
         if (!ask_number("f (Hz)", "f", number_limit::positive, terminal, prompt, d.values.f, d.f_text))
             return false;
         d.has_f = true;
