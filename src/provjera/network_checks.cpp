@@ -119,6 +119,7 @@ network_operands operands_of(const network_work& work, const tree_solution& s)
     o.Z_known.assign(count, 0);
     o.I_known.assign(count, 0);
     o.U_known.assign(count, 0);
+    o.I_from.assign(count, -1);
     o.amount.resize(count);
     // The values as given; the program's everywhere, then the student's
     // where given.
@@ -155,6 +156,32 @@ network_operands operands_of(const network_work& work, const tree_solution& s)
         case check_kind::apparent: take(r, s.S_source, o.S, o.S_known); break;
         default: break;
         }
+    }
+    // An element's current is its series step's: where the student gave an
+    // element's current (I5, I1) and not the step's (I235, I), that value
+    // is the student's own value of the step's current too. The first such
+    // element in the order written.
+    std::vector<char> step_given(count, 0);
+    for (std::size_t n = 0; n < work.checks.size(); ++n) {
+        const network_check& q = work.checks[n];
+        if ((q.kind == check_kind::current || q.kind == check_kind::source_current) && work.result[n].given &&
+            t.nodes[q.node].kind != node_kind::element)
+            step_given[q.node] = 1;
+    }
+    for (std::size_t n = 0; n < work.checks.size(); ++n) {
+        const network_check& q = work.checks[n];
+        if (q.kind != check_kind::current || !work.result[n].given || t.nodes[q.node].kind != node_kind::element)
+            continue;
+        const int step = o.parent[q.node];
+        if (step < 0 || t.nodes[step].kind != node_kind::series)
+            continue;
+        const int carried = current_node(o, step);
+        if (step_given[carried])
+            continue;
+        o.I[carried] = o.I[q.node];
+        o.I_known[carried] = 1;
+        o.I_from[carried] = q.node;
+        step_given[carried] = 1;
     }
     return o;
 }

@@ -59,6 +59,9 @@ struct network_operands {
     std::vector<int> parent;
     std::vector<exact_complex> Z, I, U;  // by node
     std::vector<char> Z_known, I_known, U_known;  // as bools
+    // Where a step's current is the student's value of one of its
+    // elements' currents (I5 standing for I235), that element; else -1.
+    std::vector<int> I_from;
     std::vector<exact_number> amount;    // an R's, L's or C's value, by node
     exact_number f;
     exact_complex source;

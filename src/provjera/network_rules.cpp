@@ -84,6 +84,44 @@ bool branch(const network_operands& o, const network_check& q, branch_of_pair& b
     return true;
 }
 
+int top_of(const network_operands& o)
+{
+    return int(o.tree->nodes.size()) - 1;
+}
+
+// Whether check q's current is the source's: q is the whole network, or a
+// part of its series step (through parentheses too).
+bool carries_the_source_current(const network_operands& o, const network_check& q)
+{
+    if (q.node == top_of(o))
+        return true;
+    const int step = o.parent[q.node];
+    return step >= 0 && o.tree->nodes[step].kind == node_kind::series && current_node(o, step) == top_of(o);
+}
+
+// The source's current's slips, for I and for a part of the whole
+// network's series step alike: |U| over the modulus of Zekv, part by part,
+// the conjugate.
+bool source_by_modulus(const network_operands& o, const network_check& q, candidate& c)
+{
+    const int top = top_of(o);
+    if (!carries_the_source_current(o, q) || !o.Z_known[top])
+        return false;
+    const exact_number m2 = squared_modulus(o.Z[top]);
+    if (sign(m2) == 0)
+        return false;
+    root(c, squared_modulus(o.source) / m2);
+    c.part[1] = part_value();
+    return true;
+}
+
+bool source_by_parts(const network_operands& o, const network_check& q, candidate& c)
+{
+    return carries_the_source_current(o, q) && o.Z_known[top_of(o)] && parts_quotient(c, o.source, o.Z[top_of(o)]);
+}
+
+bool source_conjugated(const network_operands& o, const network_check& q, candidate& c);
+
 bool known_current(const network_operands& o, const network_check& q)
 {
     return o.I_known[q.node] && o.Z_known[q.node];
@@ -132,6 +170,12 @@ const char* const omega_C = "omega C umjesto 1/(omega C)";
 bool conjugate_quotient(candidate& c, const exact_complex& n, const exact_complex& d)
 {
     return !is_zero(d) && complex_number(c, conjugate(n / d));
+}
+
+bool source_conjugated(const network_operands& o, const network_check& q, candidate& c)
+{
+    return carries_the_source_current(o, q) && o.Z_known[top_of(o)] &&
+           conjugate_quotient(c, o.source, o.Z[top_of(o)]);
 }
 
 // A polar form whose modulus took a wrong turn: the angle as it should be.
@@ -202,18 +246,18 @@ const network_rule network_routes[] = {
     // current: U / Zekv.
     {kind::current, nullptr,
      [](const network_operands& o, const network_check& q, candidate& c) {
-         const int top = int(o.tree->nodes.size()) - 1;
-         return o.parent[q.node] == top && o.tree->nodes[top].kind == node_kind::series && o.Z_known[top] &&
-                complex_quotient(c, o.source, o.Z[top]);
+         return carries_the_source_current(o, q) && o.Z_known[top_of(o)] &&
+                complex_quotient(c, o.source, o.Z[top_of(o)]);
      }},
-    // A part of a series step carries the step's current.
+    // A part of a series step carries the step's current (unless that is
+    // this very element's value standing for it).
     {kind::current, nullptr,
      [](const network_operands& o, const network_check& q, candidate& c) {
          const int step = o.parent[q.node];
          if (step < 0 || o.tree->nodes[step].kind != node_kind::series)
              return false;
          const int current = current_node(o, step);
-         return o.I_known[current] && complex_number(c, o.I[current]);
+         return o.I_known[current] && o.I_from[current] != q.node && complex_number(c, o.I[current]);
      }},
     // An effective value: the modulus of its current.
     {kind::effective, nullptr,
@@ -338,27 +382,14 @@ const network_rule network_slips[] = {
          return series_sum(o, q.node, sum) && complex_number(c, conjugate(sum));
      }},
 
-    // The source's current: |U| over the modulus of Zekv, part by part,
-    // the conjugate.
-    {kind::source_current, by_modulus,
-     [](const network_operands& o, const network_check& q, candidate& c) {
-         if (!o.Z_known[q.node])
-             return false;
-         const exact_number m2 = squared_modulus(o.Z[q.node]);
-         if (sign(m2) == 0)
-             return false;
-         root(c, squared_modulus(o.source) / m2);
-         c.part[1] = part_value();
-         return true;
-     }},
-    {kind::source_current, by_parts,
-     [](const network_operands& o, const network_check& q, candidate& c) {
-         return o.Z_known[q.node] && parts_quotient(c, o.source, o.Z[q.node]);
-     }},
-    {kind::source_current, conjugated,
-     [](const network_operands& o, const network_check& q, candidate& c) {
-         return o.Z_known[q.node] && conjugate_quotient(c, o.source, o.Z[q.node]);
-     }},
+    // The source's current, and a part's of the whole network's series
+    // step: |U| over the modulus of Zekv, part by part, the conjugate.
+    {kind::source_current, by_modulus, source_by_modulus},
+    {kind::source_current, by_parts, source_by_parts},
+    {kind::source_current, conjugated, source_conjugated},
+    {kind::current, by_modulus, source_by_modulus},
+    {kind::current, by_parts, source_by_parts},
+    {kind::current, conjugated, source_conjugated},
 
     // A branch: its own impedance above the line, part by part, the
     // conjugate.
