@@ -38,6 +38,8 @@ TREE_NAMES = "src/network/network_tree.cpp"
 POLAR = "src/network/rectangular_form.cpp"
 QUANTITY = "src/description/quantity_text.cpp"
 DRAWING = "src/description/network_svg.cpp"
+NETWORK_RULES = "src/provjera/network_rules.cpp"
+NETWORK_KEYS = "src/zadaci/network_keys.cpp"
 ENTRY = "src/network/number_entry.cpp"
 ZADACI = "src/zadaci/zadaci.cpp"
 VARIANTS = "src/zadaci/variants.cpp"
@@ -458,6 +460,21 @@ SLIPS = [
     Slip("mreza: a prefix rounded apart from its number", QUANTITY,
          "    number += 'e' + std::to_string(exponent);\n    const float value = std::strtof(number.c_str(), nullptr);",
          "    const float value = float(std::strtof(number.c_str(), nullptr) * std::pow(10.0, exponent));"),
+    Slip("provjera: a capacitor's reactance without the minus", NETWORK_RULES,
+         "complex_number(c, {exact_integer(0), exact_integer(-1) / (omega(o) * o.amount[q.node])});",
+         "complex_number(c, {exact_integer(0), exact_integer(1) / (omega(o) * o.amount[q.node])});"),
+    Slip("provjera: a branch's divider with its own impedance above the line", NETWORK_RULES,
+         "return branch(o, q, b) && complex_quotient(c, b.I * b.other, b.own + b.other);",
+         "return branch(o, q, b) && complex_quotient(c, b.I * b.own, b.own + b.other);"),
+    Slip("provjera: an element's value standing for itself", NETWORK_RULES,
+         "o.I_known[current] && o.I_from[current] != q.node && complex_number(c, o.I[current]);",
+         "o.I_known[current] && complex_number(c, o.I[current]);"),
+    Slip("zadaci: a network's R drawn from the L range", NETWORK_KEYS,
+         "                const prefixed_grid& p = n.element == element_kind::resistor   ? o.r",
+         "                const prefixed_grid& p = n.element == element_kind::resistor   ? o.l"),
+    Slip("zadaci: a network's empty cell read as a number", NETWORK_KEYS,
+         "            if (column_of[k] >= 0 && !trimmed(cells[k]).empty() &&",
+         "            if (column_of[k] >= 0 &&"),
     Slip("mreza: the rails inside the wider branch", DRAWING,
          "                c.width = std::max(a.width, b.width) + 4;  // two units for each rail",
          "                c.width = std::max(a.width, b.width) + 2;  // two units for each rail"),
