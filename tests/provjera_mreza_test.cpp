@@ -151,6 +151,9 @@ TEST(Provjera, MrezaUnreadableLinesAndTheCommandLine)
         EXPECT_EQ(as_written(row.message), r.err);
         EXPECT_EQ(1, r.status);
     }
+    // A result given twice: the later value stands, a correction.
+    run_result corrected = provjera({"--mreza", rlc.path}, "10 20m 100u\nZ2 0 1\nZ2 0 6.28\n");
+    EXPECT_NE(std::string::npos, corrected.out.find(as_written("\nZ2: tocno (decimale: 0 i 2)\nNema pogreske\n")));
     // A value of the elements that is none: acnet-mreza's message.
     run_result value = provjera({"--mreza", rlc.path}, "10 20x 100u\n");
     EXPECT_EQ(as_written("Greska: unos za L2 \"20x\" ima nepoznat predmetak (poznati su p n u m k M)\n"), value.err);

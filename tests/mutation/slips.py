@@ -40,6 +40,8 @@ QUANTITY = "src/description/quantity_text.cpp"
 DRAWING = "src/description/network_svg.cpp"
 NETWORK_RULES = "src/provjera/network_rules.cpp"
 NETWORK_KEYS = "src/zadaci/network_keys.cpp"
+TABLE_ROWS = "src/zadaci/table_rows.cpp"
+KEY_OUTPUT = "src/zadaci/key_output.cpp"
 ENTRY = "src/network/number_entry.cpp"
 ZADACI = "src/zadaci/zadaci.cpp"
 VARIANTS = "src/zadaci/variants.cpp"
@@ -360,13 +362,13 @@ SLIPS = [
          "                    if (peek_char(r) == '\"')\n                        fields.back() += '\"';"),
     Slip("zadaci: a point accepted in a ';' table", ZADACI,
          "                if (c == '.')\n                    number = false;", "                if (c == '.')\n                    c = '.';"),
-    Slip("zadaci: a row of more fields accepted", ZADACI,
-         "        if (row.cells.size() != columns.names.size()) {", "        if (row.cells.size() < columns.names.size()) {"),
+    Slip("zadaci: a row of more fields accepted", TABLE_ROWS,
+         "        if (cells.size() != fields) {", "        if (cells.size() < fields) {"),
     Slip("zadaci: a doubled entry column not noticed", ZADACI,
          "            if (columns.entry_cell[e] >= 0) {", "            if (false) {"),
-    Slip("zadaci: the output file written in place", ZADACI,
+    Slip("zadaci: the output file written in place", KEY_OUTPUT,
          '    t.temporary = o.output + ".tmp";', "    t.temporary = o.output;"),
-    Slip("zadaci: a failed close not noticed", ZADACI,
+    Slip("zadaci: a failed close not noticed", KEY_OUTPUT,
          "        ok = std::fclose(t.file) == 0 && ok;", "        std::fclose(t.file);",
          unexposed="the flush just before reports every failed write on a local file system; "
                    "only one that defers errors to the close (NFS) makes fclose fail alone"),
@@ -399,7 +401,11 @@ SLIPS = [
     Slip("provjera: the last wrong step named instead of the first", JUDGE,
          "        if (j.first_wrong < 0)\n            j.first_wrong = k;", "        j.first_wrong = k;"),
     Slip("provjera: a value given twice, the first one kept", RESULT_LINE,
-         "    work.result[k] = r;", "    if (!work.result[k].given)\n        work.result[k] = r;"),
+         "    // Given again, the later value stands: a correction.\n    work.result[k] = r;",
+         "    if (!work.result[k].given)\n        work.result[k] = r;"),
+    Slip("provjera: a network's value given twice, the first one kept", RESULT_LINE,
+         "        // Given again, the later value stands: a correction.\n        work.result[k] = r;",
+         "        if (!work.result[k].given)\n            work.result[k] = r;"),
     Slip("provjera: eleven decimals accepted", RESULT_LINE,
          "        if (decimals < 1 || decimals > 10)", "        if (decimals < 1 || decimals > 11)"),
     Slip("provjera: I5 = I1 - I4 forgotten", ROUTES,
