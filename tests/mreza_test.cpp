@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "run_program.h"
+#include "temporary_file.h"
 #include "terminal_run.h"
 
 namespace {
@@ -198,15 +199,10 @@ TEST(Mreza, WorkedReportsFromAFileAndFromAPipe)
         EXPECT_EQ(0, dash.status);
     }
     // A path: the same report.
-    char path[] = "/tmp/acnet-mreza-testXXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(ssize_t(resistors.size()), write(fd, resistors.data(), resistors.size()));
-    close(fd);
-    run_result from_file = mreza({path});
+    temporary_file file(resistors);
+    run_result from_file = mreza({file.path});
     EXPECT_TRUE(same_text(as_written(report_resistors), from_file.out));
     EXPECT_EQ(0, from_file.status);
-    std::remove(path);
 }
 
 TEST(Mreza, CsvIsOneRowUnderTheNames)

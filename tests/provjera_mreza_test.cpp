@@ -14,25 +14,9 @@
 #include <unistd.h>
 
 #include "run_program.h"
+#include "temporary_file.h"
 
 namespace {
-
-// A description in a file of its own, removed with the test's end.
-struct description_file {
-    std::string path;
-    explicit description_file(const std::string& text)
-    {
-        char name[] = "/tmp/acnet-provjera-mrezaXXXXXX";
-        const int fd = mkstemp(name);
-        path = name;
-        if (fd >= 0) {
-            ssize_t written = write(fd, text.data(), text.size());
-            (void)written;
-            close(fd);
-        }
-    }
-    ~description_file() { std::remove(path.c_str()); }
-};
 
 run_result provjera(const std::vector<std::string>& args, const std::string& input)
 {
@@ -55,7 +39,7 @@ const std::string exercise_prompts =
 // from it by the dividers; I2 and I3 from I5.
 TEST(Provjera, MrezaASlipInTheSourceCurrentCarriedToTheEnd)
 {
-    description_file exercise("mreza: Z1 + Z4 || (Z5 + Z2 || Z3)\n");
+    temporary_file exercise("mreza: Z1 + Z4 || (Z5 + Z2 || Z3)\n");
     const std::string results =
         "5 5 15 0 3 4 10 -20 8 6\n"
         "Z23 9.62 1.92\nZ235 12.62 5.92\nZ2345 7.21 1.67\nZekv 12.21 6.67\n"
@@ -93,7 +77,7 @@ TEST(Provjera, MrezaASlipInTheSourceCurrentCarriedToTheEnd)
 // acnet-mreza's (its report, checked against the exact reference).
 TEST(Provjera, MrezaACapacitorWithAPlusSign)
 {
-    description_file rlc("mreza: R1 + L2 || C3\nf: 50\n");
+    temporary_file rlc("mreza: R1 + L2 || C3\nf: 50\n");
     const std::string results = "10 20m 100u\nZ2 0 6.28\nZ3 0 31.83\nZ23 0 5.25\nZekv 10 5.25\nI 17.25 -9.05\n";
     const std::string follows = ": slijedi iz tvojih vrijednosti (decimale: ";
     const std::string verdicts =
@@ -112,7 +96,7 @@ TEST(Provjera, MrezaACapacitorWithAPlusSign)
 // The reactances' three slips, each as a student makes it.
 TEST(Provjera, MrezaReactanceSlipsAreNamed)
 {
-    description_file lc("mreza: L1 + C2\nf: 50\n");
+    temporary_file lc("mreza: L1 + C2\nf: 50\n");
     const struct {
         const char* line;
         const char* slip;
@@ -135,7 +119,7 @@ TEST(Provjera, MrezaReactanceSlipsAreNamed)
 
 TEST(Provjera, MrezaUnreadableLinesAndTheCommandLine)
 {
-    description_file rlc("mreza: R1 + L2 || C3\nf: 50\n");
+    temporary_file rlc("mreza: R1 + L2 || C3\nf: 50\n");
     const struct {
         const char* line;
         const char* message;
@@ -187,7 +171,7 @@ TEST(Provjera, MrezaSameOutputAsAnotherBuild)
     const char* other = std::getenv("ACNET_PROVJERA_COMPARE_WITH");
     if (other == nullptr || *other == '\0')
         GTEST_SKIP() << "set ACNET_PROVJERA_COMPARE_WITH to the program to compare with";
-    description_file network("mreza: R1 + (L2 || (C3 + Z4)) + Z5 || Z6\nf: 50\nizvor: 230 < -15\n");
+    temporary_file network("mreza: R1 + (L2 || (C3 + Z4)) + Z5 || Z6\nf: 50\nizvor: 230 < -15\n");
     const std::string input =
         "4,7k 20m 100u 10 5 3 -4 1 1\nZ2 0 6.28\nZ3 0 31.83\nZ34 10 -26.83\nZ56 2.1 -0.4\nZekv 4705 6.9\n"
         "I 0.0473 -0.0125\nI2 0.05 -0.01\nI34 0 0\nI_ef 0.0489\nU2 0.07 0.3\nP2 0\nP 10.9\nQ 1.9\nS 11.07\n"

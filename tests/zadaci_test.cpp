@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "run_program.h"
+#include "temporary_file.h"
 #include "worked_examples.h"
 
 namespace {
@@ -495,23 +496,6 @@ TEST(Zadaci, SameOutputAsAnotherBuild)
 
 namespace {
 
-// A description in a file of its own, removed with the test's end.
-struct description_file {
-    std::string path;
-    explicit description_file(const std::string& text)
-    {
-        char name[] = "/tmp/acnet-zadaci-mrezaXXXXXX";
-        const int fd = mkstemp(name);
-        path = name;
-        if (fd >= 0) {
-            ssize_t written = write(fd, text.data(), text.size());
-            (void)written;
-            close(fd);
-        }
-    }
-    ~description_file() { std::remove(path.c_str()); }
-};
-
 // The cells of a CSV line (no quotes in these).
 std::vector<std::string> csv_cells(const std::string& line, char separator = ',')
 {
@@ -549,7 +533,7 @@ std::string column_value(const std::string& key, int row, const std::string& nam
 // and the value columns as the Reals used.
 TEST(Zadaci, MrezaTableOfTheExercise)
 {
-    description_file exercise("mreza: Z1 + Z4 || (Z5 + Z2 || Z3)\nZ1: 5 5\nZ2: 1 1\nZ3: 8 6\nZ4: 15 0\nZ5: 3 4\n");
+    temporary_file exercise("mreza: Z1 + Z4 || (Z5 + Z2 || Z3)\nZ1: 5 5\nZ2: 1 1\nZ3: 8 6\nZ4: 15 0\nZ5: 3 4\n");
     const struct {
         const char* name;
         std::string table;
@@ -581,7 +565,7 @@ TEST(Zadaci, MrezaTableOfTheExercise)
 
 TEST(Zadaci, MrezaRefusesBadCellsDescriptionsAndNames)
 {
-    description_file rlc("mreza: R1 + L2 || C3\nR1: 10\nL2: 20m\nC3: 100u\nf: 50\n");
+    temporary_file rlc("mreza: R1 + L2 || C3\nR1: 10\nL2: 20m\nC3: 100u\nf: 50\n");
     // A bad cell costs its row; the others are written.
     run_result cells = zadaci({"--mreza", rlc.path, "-"}, "ime,R1,L2,C3\na,x,1m,1u\nb,-1,1m,1u\nc,1,0,1u\nd,,,\n");
     EXPECT_EQ(1, cells.status);
@@ -601,7 +585,7 @@ TEST(Zadaci, MrezaRefusesBadCellsDescriptionsAndNames)
               ask.err);
     EXPECT_EQ("", ask.out);
     // A description that does not read: acnet-mreza's message.
-    description_file broken("mreza: R1 + (L2\nR1: 1\n");
+    temporary_file broken("mreza: R1 + (L2\nR1: 1\n");
     run_result description = zadaci({"--mreza", broken.path, "--count", "2"});
     EXPECT_EQ(1, description.status);
     EXPECT_EQ(as_written("Greska: redak 1, stupac 16: ocekujem ')' (zagrada iz stupca 13 nije zatvorena)\n"
@@ -616,7 +600,7 @@ TEST(Zadaci, MrezaSameOutputAsAnotherBuild)
     const char* other = std::getenv("ACNET_ZADACI_COMPARE_WITH");
     if (other == nullptr || *other == '\0')
         GTEST_SKIP() << "set ACNET_ZADACI_COMPARE_WITH to the program to compare with";
-    description_file network("mreza: R1 + (L2 || (C3 + Z4)) + Z5 || Z6\nR1: 4,7k\nL2: 20m\nC3: 100u\n"
+    temporary_file network("mreza: R1 + (L2 || (C3 + Z4)) + Z5 || Z6\nR1: 4,7k\nL2: 20m\nC3: 100u\n"
                              "Z4: 10 < 30\nZ5: 3 -4\nZ6: 1 1\nf: 50\nizvor: 230 < -15\n");
     const std::vector<std::vector<std::string>> runs = {
         {"--count", "40", "--seed", "12345"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "input_text.h"
 #include "network_line.h"
@@ -331,4 +332,51 @@ bool read_description(const std::string& content, network_description& d, descri
     for (std::size_t k = 0; k < count; ++k)
         given[k] = given[k] || given_on[k] != 0;
     return values_required ? check_complete(d, given, error) : true;
+}
+
+namespace {
+
+const std::size_t longest_description = 1000000;
+
+enum class read_result { read, too_long, failed };
+
+read_result read_all(std::FILE* in, std::string& content)
+{
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        content.append(buffer, got);
+        if (content.size() > longest_description)
+            return read_result::too_long;
+    }
+    return std::ferror(in) ? read_result::failed : read_result::read;
+}
+
+}  // namespace
+
+bool read_description_file(const std::string& path, network_description& d, bool values_required)
+{
+    std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (in == nullptr) {
+        std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze otvoriti\n", shown_in_message(path).c_str());
+        return false;
+    }
+    std::string content;
+    const read_result r = read_all(in, content);
+    if (in != stdin)
+        std::fclose(in);
+    if (r == read_result::too_long) {
+        std::fprintf(stderr, "Greska: opis je dulji od %zu znakova\n", longest_description);
+        return false;
+    }
+    if (r == read_result::failed) {
+        std::fputs("Greska: ulaz se ne moze citati\n", stderr);
+        return false;
+    }
+    description_error e;
+    if (!read_description(content, d, e, values_required)) {
+        std::fputs(error_text(e).c_str(), stderr);
+        return false;
+    }
+    return true;
 }

@@ -54,6 +54,12 @@ bool needs_frequency(const network_tree& t);
 bool read_description(const std::string& content, network_description& d, description_error& error,
                       bool values_required = true);
 
+// Reads the description in the file at path ("-" for standard input) as
+// read_description does. False, with its message on standard error, when
+// the file cannot be opened or read, is over a million bytes, or does not
+// read.
+bool read_description_file(const std::string& path, network_description& d, bool values_required = true);
+
 // Reads one element's value, as a line of a description or the dialogue
 // gives it: a Z takes "re im" or "M < KUT", an R, L or C one number, with
 // the limits of its kind. False with the message (without a line).

@@ -115,50 +115,6 @@ bool parse_options(int argc, char** argv, mreza_options& o)
     return true;
 }
 
-const std::size_t longest_description = 1000000;
-
-enum class read_result { read, too_long, failed };
-
-read_result read_all(std::FILE* in, std::string& content)
-{
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        content.append(buffer, got);
-        if (content.size() > longest_description)
-            return read_result::too_long;
-    }
-    return std::ferror(in) ? read_result::failed : read_result::read;
-}
-
-// Reads the description from the file named, or from standard input.
-bool read_description_from(const std::string& path, network_description& d)
-{
-    std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
-    if (in == nullptr) {
-        std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze otvoriti\n", shown_in_message(path).c_str());
-        return false;
-    }
-    std::string content;
-    const read_result r = read_all(in, content);
-    if (in != stdin)
-        std::fclose(in);
-    if (r == read_result::too_long) {
-        std::fprintf(stderr, "Greska: opis je dulji od %zu znakova\n", longest_description);
-        return false;
-    }
-    if (r == read_result::failed) {
-        std::fputs("Greska: ulaz se ne moze citati\n", stderr);
-        return false;
-    }
-    description_error e;
-    if (!read_description(content, d, e)) {
-        std::fputs(error_text(e).c_str(), stderr);
-        return false;
-    }
-    return true;
-}
-
 // The whole drawing into path: written beside it first and renamed when
 // complete, so that a failed write leaves an earlier file as it was.
 bool write_file(const std::string& path, const std::string& content)
@@ -218,11 +174,11 @@ int run_mreza(int argc, char** argv)
     const bool terminal = isatty(fileno(stdin)) != 0;
     bool described = false;
     if (!o.input.empty())
-        described = read_description_from(o.input, d);
+        described = read_description_file(o.input, d);
     else if (terminal)
         described = ask_for_network(d, true);
     else
-        described = read_description_from("-", d);
+        described = read_description_file("-", d);
     int status = described ? 0 : 1;
 
     if (described) {

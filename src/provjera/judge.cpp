@@ -274,25 +274,6 @@ void set_X(const char* name, operands& o)
     }
 }
 
-bool part_within(const written_number& w, const part_value& v)
-{
-    switch (v.k) {
-    case part_value::kind::number: return within(w, v.x);
-    case part_value::kind::root: return within_root(w, v.x);
-    case part_value::kind::degrees: return within_angle(w, v.angle, true);
-    case part_value::kind::radians: return within_angle(w, v.angle, false);
-    }
-    return false;
-}
-
-bool candidate_within(const student_result& r, quantity_kind kind, const candidate& c)
-{
-    for (int k = 0; k < part_count(kind); ++k)
-        if (!part_within(r.part[k], c.part[k]))
-            return false;
-    return true;
-}
-
 // The column in quantity_values of part k of q, looked up once.
 int column_of(const checked_quantity& q, int k)
 {
@@ -306,29 +287,50 @@ int column_of(const checked_quantity& q, int k)
     return columns[std::size_t(2 * (&q - checked_quantities) + k)];
 }
 
-// Within one unit of the last decimal of the program's stored value; an
-// angle modulo 360 degrees.
 bool right(const student_result& r, const checked_quantity& q, const quantity_values& program)
 {
-    for (int k = 0; k < part_count(q.kind); ++k) {
-        const Real x = program.value[column_of(q, k)];
-        if (!std::isfinite(x))
+    for (int k = 0; k < part_count(q.kind); ++k)
+        if (!within_program_value(r.part[k], program.value[column_of(q, k)], q.kind == quantity_kind::polar && k == 1))
             return false;
-        const exact_number exact = exact_of(x);
-        if (q.kind == quantity_kind::polar && k == 1) {
-            // A Real's denominator is a power of two below 2^angle_bits:
-            // the fixed-point angle is exact.
-            const angle_value angle{quotient(shifted(exact.num, angle_bits), exact.den), true};
-            if (!within_angle(r.part[k], angle, true))
-                return false;
-        } else if (!within(r.part[k], exact)) {
-            return false;
-        }
-    }
     return true;
 }
 
 }  // namespace
+
+namespace {
+
+bool part_within(const written_number& w, const part_value& v)
+{
+    switch (v.k) {
+    case part_value::kind::number: return within(w, v.x);
+    case part_value::kind::root: return within_root(w, v.x);
+    case part_value::kind::degrees: return within_angle(w, v.angle, true);
+    case part_value::kind::radians: return within_angle(w, v.angle, false);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool candidate_within(const student_result& r, quantity_kind kind, const candidate& c)
+{
+    for (int k = 0; k < part_count(kind); ++k)
+        if (!part_within(r.part[k], c.part[k]))
+            return false;
+    return true;
+}
+
+bool within_program_value(const written_number& w, Real x, bool angle)
+{
+    if (!std::isfinite(x))
+        return false;
+    const exact_number exact = exact_of(x);
+    if (!angle)
+        return within(w, exact);
+    // A Real's denominator is a power of two below 2^angle_bits: the
+    // fixed-point angle is exact.
+    return within_angle(w, {quotient(shifted(exact.num, angle_bits), exact.den), true}, true);
+}
 
 void judge_work(const student_work& work, const exercise_solution& e, judgement& j)
 {

@@ -71,5 +71,14 @@ bool root(candidate& c, const exact_number& square);
 // The modulus and the angle in degrees of z.
 bool polar(candidate& c, const exact_complex& z);
 
+// Whether every part the student gave lies within one unit of its last
+// decimal of the candidate's.
+bool candidate_within(const student_result& r, quantity_kind kind, const candidate& c);
+
+// Whether w lies within one unit of its last decimal of the program's
+// stored value x (not when x is no finite number); an angle (in degrees)
+// modulo 360.
+bool within_program_value(const written_number& w, Real x, bool angle);
+
 // The source, 220 + 0i.
 exact_complex source_voltage_exact();

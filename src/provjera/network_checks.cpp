@@ -186,45 +186,15 @@ network_operands operands_of(const network_work& work, const tree_solution& s)
     return o;
 }
 
-bool part_within(const written_number& w, const part_value& v)
-{
-    switch (v.k) {
-    case part_value::kind::number: return within(w, v.x);
-    case part_value::kind::root: return within_root(w, v.x);
-    case part_value::kind::degrees: return within_angle(w, v.angle, true);
-    case part_value::kind::radians: return within_angle(w, v.angle, false);
-    }
-    return false;
-}
-
-bool candidate_within(const student_result& r, quantity_kind kind, const candidate& c)
-{
-    for (int k = 0; k < part_count(kind); ++k)
-        if (!part_within(r.part[k], c.part[k]))
-            return false;
-    return true;
-}
-
 // Within one unit of the last decimal of the program's stored value; an
 // angle modulo 360 degrees.
 bool right(const student_result& r, const network_check& q, const tree_solution& s)
 {
     Real value[2] = {0, 0};
     program_values(q, s, value);
-    for (int k = 0; k < part_count(q.parts); ++k) {
-        if (!std::isfinite(value[k]))
+    for (int k = 0; k < part_count(q.parts); ++k)
+        if (!within_program_value(r.part[k], value[k], q.parts == quantity_kind::polar && k == 1))
             return false;
-        const exact_number exact = exact_of(value[k]);
-        if (q.parts == quantity_kind::polar && k == 1) {
-            // A Real's denominator is a power of two below 2^angle_bits:
-            // the fixed-point angle is exact.
-            const angle_value angle{quotient(shifted(exact.num, angle_bits), exact.den), true};
-            if (!within_angle(r.part[k], angle, true))
-                return false;
-        } else if (!within(r.part[k], exact)) {
-            return false;
-        }
-    }
     return true;
 }
 

@@ -196,32 +196,6 @@ bool parse_options(int argc, char** argv, provjera_options& o)
     return true;
 }
 
-// The description of --mreza, its element values left to the dialogue.
-bool read_network_file(const std::string& path, network_description& d)
-{
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (in == nullptr) {
-        std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze otvoriti\n", shown_in_message(path).c_str());
-        return false;
-    }
-    std::string content;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0 && content.size() <= 1000000;)
-        content.append(buffer, got);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed || content.size() > 1000000) {
-        std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze procitati\n", shown_in_message(path).c_str());
-        return false;
-    }
-    description_error error;
-    if (!read_description(content, d, error, false)) {
-        std::fputs(error_text(error).c_str(), stderr);
-        return false;
-    }
-    return true;
-}
-
 // Writes the verdicts on any network's results, as print_judgement does.
 void print_network_judgement(const network_work& work, const tree_solution& s, const network_judgement& j)
 {
@@ -259,7 +233,8 @@ void print_network_judgement(const network_work& work, const tree_solution& s, c
 bool check_network(const std::string& path, bool terminal)
 {
     network_work work;
-    if (!read_network_file(path, work.network) || !read_element_values(work.network, terminal, true))
+    // The element values are the dialogue's, not the file's.
+    if (!read_description_file(path, work.network, false) || !read_element_values(work.network, terminal, true))
         return false;
     work.checks = network_checks(work.network.tree);
     work.result.assign(work.checks.size(), student_result());

@@ -403,38 +403,12 @@ int read_network_table(const zadaci_options& o, const network_description& d, ke
     return close_output(t, true) ? status : 1;
 }
 
-// The description as acnet-mreza reads it; false with its message.
-bool read_network_file(const std::string& path, network_description& d)
-{
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (in == nullptr) {
-        std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze otvoriti\n", shown_in_message(path).c_str());
-        return false;
-    }
-    std::string content;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0 && content.size() <= 1000000;)
-        content.append(buffer, got);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed || content.size() > 1000000) {
-        std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze procitati\n", shown_in_message(path).c_str());
-        return false;
-    }
-    description_error error;
-    if (!read_description(content, d, error)) {
-        std::fputs(error_text(error).c_str(), stderr);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int write_network_keys(const zadaci_options& given, table_writer& w, output_target& t)
 {
     network_description d;
-    if (!read_network_file(given.network, d)) {
+    if (!read_description_file(given.network, d)) {
         close_output(t, false);
         return 1;
     }
