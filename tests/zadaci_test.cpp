@@ -624,7 +624,8 @@ TEST(Zadaci, MrezaSameOutputAsAnotherBuild)
         run_result actual = zadaci(args, table);
         ASSERT_FALSE(expected.out.empty());
         EXPECT_TRUE(same_text(expected.out, actual.out));
-        EXPECT_EQ(expected.err, actual.err);
+        // The messages are text: "\r\n" where the program is a Windows one.
+        EXPECT_EQ(as_written(expected.err), actual.err);
         EXPECT_EQ(expected.status, actual.status);
     }
 }
