@@ -164,44 +164,46 @@ given_value with_unit(const std::string& name, const std::string& text, const ch
     return {name, number, " " + (prefix == "u" ? std::string("&#181;") : prefix) + unit};
 }
 
-struct key_maker {
+// What the keys of every network of one shape share: its description
+// (the file's) and the names of its quantities.
+struct network_shape {
     const network_description& d;
     quantity_layout layout;
-    std::vector<Real> values;
-
-    // The key of one network: label and cells as the caller set them.
-    void make(const network_entry& e, const tree_solution& s, network_key& k)
-    {
-        network_description shown = d;
-        shown.text = e.text;
-        shown.source_text = {e.U_text, e.U_angle_text, true};
-        k.svg = network_svg(shown, &k.svg_width, &k.svg_height);
-        k.svg_description = network_svg_description(shown);
-        // The numbers stand as read (a point, a comma, a prefix): each has
-        // passed the description's rule, so none can be markup.
-        k.source_sentence = "Izvor: " + e.U_text + " V pod kutem " + e.U_angle_text + " stupnjeva.";
-        k.given_heading = "Vrijednosti:";
-        k.given.clear();
-        for (int node : elements_by_number(d.tree)) {
-            const network_node& n = d.tree.nodes[node];
-            const value_text& v = e.text[node];
-            const std::string name = element_name(n);
-            if (n.element == element_kind::impedance && v.polar)
-                k.given.push_back({name, v.first, " &#937; pod kutem " + v.second + "&#176;"});
-            else if (n.element == element_kind::impedance)
-                k.given.push_back({name, rectangular_text(v.first, v.second), " &#937;"});
-            else
-                k.given.push_back(with_unit(name, v.first,
-                                            n.element == element_kind::resistor   ? "&#937;"
-                                            : n.element == element_kind::inductor ? "H"
-                                                                                  : "F"));
-        }
-        if (needs_frequency(d.tree))
-            k.given.push_back(with_unit("f", e.f_text, "Hz"));
-        k.names = &layout.names;
-        list_values(layout, s, k.values);
-    }
+    std::vector<Real> values;  // room for a network's values
 };
+
+// The key of one network: label and cells as the caller set them.
+void make_key(const network_shape& m, const network_entry& e, const tree_solution& s, network_key& k)
+{
+    network_description shown = m.d;
+    shown.text = e.text;
+    shown.source_text = {e.U_text, e.U_angle_text, true};
+    k.svg = network_svg(shown, &k.svg_width, &k.svg_height);
+    k.svg_description = network_svg_description(shown);
+    // The numbers stand as read (a point, a comma, a prefix): each has
+    // passed the description's rule, so none can be markup.
+    k.source_sentence = "Izvor: " + e.U_text + " V pod kutem " + e.U_angle_text + " stupnjeva.";
+    k.given_heading = "Vrijednosti:";
+    k.given.clear();
+    for (int node : elements_by_number(m.d.tree)) {
+        const network_node& n = m.d.tree.nodes[node];
+        const value_text& v = e.text[node];
+        const std::string name = element_name(n);
+        if (n.element == element_kind::impedance && v.polar)
+            k.given.push_back({name, v.first, " &#937; pod kutem " + v.second + "&#176;"});
+        else if (n.element == element_kind::impedance)
+            k.given.push_back({name, rectangular_text(v.first, v.second), " &#937;"});
+        else
+            k.given.push_back(with_unit(name, v.first,
+                                        n.element == element_kind::resistor   ? "&#937;"
+                                        : n.element == element_kind::inductor ? "H"
+                                                                              : "F"));
+    }
+    if (needs_frequency(m.d.tree))
+        k.given.push_back(with_unit("f", e.f_text, "Hz"));
+    k.names = &m.layout.names;
+    list_values(m.layout, s, k.values);
+}
 
 // The default questions: Zekv, every element's current, its effective
 // value, every element's voltage, P, Q, S and cos_fi.
@@ -280,7 +282,7 @@ bool draw_network_variant(const zadaci_options& o, const network_description& d,
     return false;
 }
 
-int generate(const zadaci_options& o, const network_description& d, key_maker& m, table_writer& w,
+int generate(const zadaci_options& o, const network_description& d, network_shape& m, table_writer& w,
              output_target& t)
 {
     const std::vector<value_column> columns = value_columns(d.tree, false);
@@ -308,7 +310,7 @@ int generate(const zadaci_options& o, const network_description& d, key_maker& m
             key.cells.push_back(decimal_text(value_of(c, e), o.decimals).text);
             key.number_cell.push_back(true);
         }
-        m.make(e, s, key);
+        make_key(m, e, s, key);
         if (!answer(w, t, made + 1, key, o))
             status = 1;
     }
@@ -316,7 +318,7 @@ int generate(const zadaci_options& o, const network_description& d, key_maker& m
     return close_output(t, true) ? status : 1;
 }
 
-int read_network_table(const zadaci_options& o, const network_description& d, key_maker& m, table_writer& w,
+int read_network_table(const zadaci_options& o, const network_description& d, network_shape& m, table_writer& w,
                        output_target& t)
 {
     csv_reader r;
@@ -394,7 +396,7 @@ int read_network_table(const zadaci_options& o, const network_description& d, ke
         }
         if (key.label.empty())
             key.label = "redak " + std::to_string(line);
-        m.make(e, s, key);
+        make_key(m, e, s, key);
         if (!answer(w, t, line, key, o))
             status = 1;
     }
@@ -413,7 +415,7 @@ int write_network_keys(const zadaci_options& given, table_writer& w, output_targ
         return 1;
     }
     zadaci_options o = given;
-    key_maker m{d, lay_out_quantities(d.tree), {}};
+    network_shape m{d, lay_out_quantities(d.tree), {}};
     std::string unknown;
     if (!parse_asked(o.ask_list.empty() ? default_asked_of(d.tree) : o.ask_list, m.layout.names, o.asked,
                      unknown)) {
