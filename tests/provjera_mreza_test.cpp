@@ -112,7 +112,7 @@ TEST(Provjera, MrezaReactanceSlipsAreNamed)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line);
         run_result r = provjera({"--mreza", lc.path}, std::string("20m 100u\n") + row.line + "\n");
-        EXPECT_NE(std::string::npos, r.out.find(std::string("izgleda kao: ") + row.slip + "\n")) << r.out;
+        EXPECT_NE(std::string::npos, r.out.find(as_written(std::string("izgleda kao: ") + row.slip + "\n"))) << r.out;
         EXPECT_EQ(0, r.status);
     }
 }
@@ -179,7 +179,7 @@ TEST(Provjera, MrezaSameOutputAsAnotherBuild)
     run_result expected = run_program({other, "--mreza", network.path}, input);
     run_result actual = provjera({"--mreza", network.path}, input);
     ASSERT_FALSE(expected.out.empty());
-    EXPECT_TRUE(same_text(expected.out, actual.out));
+    EXPECT_TRUE(same_text(as_written(expected.out), actual.out));
     EXPECT_EQ(expected.status, actual.status);
 }
 
