@@ -141,6 +141,19 @@ bool polar(candidate& c, const exact_complex& z)
     return true;
 }
 
+bool conjugate_quotient(candidate& c, const exact_complex& n, const exact_complex& d)
+{
+    return !is_zero(d) && complex_number(c, conjugate(n / d));
+}
+
+bool polar_with_modulus(candidate& c, const exact_complex& z, const exact_number& modulus)
+{
+    polar(c, z);
+    c.part[0].k = part_value::kind::number;
+    c.part[0].x = modulus;
+    return true;
+}
+
 namespace {
 
 // The index in operands::unknown of a name a rule reads.

@@ -70,6 +70,11 @@ bool scalar_quotient(candidate& c, const exact_number& n, const exact_number& d)
 bool root(candidate& c, const exact_number& square);
 // The modulus and the angle in degrees of z.
 bool polar(candidate& c, const exact_complex& z);
+// The conjugate of n / d; false where d is zero.
+bool conjugate_quotient(candidate& c, const exact_complex& n, const exact_complex& d);
+// A polar form whose modulus took a wrong turn: the angle of z as it
+// should be, the modulus given.
+bool polar_with_modulus(candidate& c, const exact_complex& z, const exact_number& modulus);
 
 // Whether every part the student gave lies within one unit of its last
 // decimal of the candidate's.

@@ -5,6 +5,7 @@
 // capacitor's rule on an inductor) does not apply.
 
 #include "network_checks.h"
+#include "slip_names.h"
 
 namespace {
 
@@ -151,40 +152,16 @@ bool voltage_by_the_loop(const network_operands& o, int pair, exact_complex& U)
     return true;
 }
 
-const char* const series = "serijski umjesto paralelno";
-const char* const parallel = "paralelno umjesto serijski";
-const char* const by_parts = "dijeljenje po dijelovima";
-const char* const by_modulus = "dijeljeno modulom";
-const char* const conjugated = "konjugirano";
-const char* const swapped_branches = "zamijenjene grane djelitelja";
-const char* const sum_of_parts = "zbroj dijelova umjesto modula";
-const char* const no_root = "bez korijena";
-const char* const peak = "tjemena vrijednost";
-const char* const no_conjugate = "snaga bez konjugacije";
-const char* const radians = "kut u radijanima";
-const char* const half_turn = "kut pomaknut za 180";
+using namespace slip_name;
+
 const char* const without_two_pi = "bez 2 pi";
 const char* const capacitor_positive = "kapacitet s pozitivnim predznakom";
 const char* const omega_C = "omega C umjesto 1/(omega C)";
-
-bool conjugate_quotient(candidate& c, const exact_complex& n, const exact_complex& d)
-{
-    return !is_zero(d) && complex_number(c, conjugate(n / d));
-}
 
 bool source_conjugated(const network_operands& o, const network_check& q, candidate& c)
 {
     return carries_the_source_current(o, q) && o.Z_known[top_of(o)] &&
            conjugate_quotient(c, o.source, o.Z[top_of(o)]);
-}
-
-// A polar form whose modulus took a wrong turn: the angle as it should be.
-bool polar_with_modulus(candidate& c, const exact_complex& z, const exact_number& modulus)
-{
-    polar(c, z);
-    c.part[0].k = part_value::kind::number;
-    c.part[0].x = modulus;
-    return true;
 }
 
 }  // namespace

@@ -3,41 +3,18 @@
 // decimal of a slip's value is said to look like that slip.
 
 #include "judging_rules.h"
+#include "slip_names.h"
 
 namespace {
 
-const char* const series = "serijski umjesto paralelno";
-const char* const by_parts = "dijeljenje po dijelovima";
-const char* const parallel = "paralelno umjesto serijski";
-const char* const by_modulus = "dijeljeno modulom";
-const char* const conjugated = "konjugirano";
-const char* const swapped_branches = "zamijenjene grane djelitelja";
+using namespace slip_name;
+
+// The exercise's own: its pair Z2 || Z3 has these two currents.
 const char* const swapped_currents = "zamijenjene struje I2 i I3";
-const char* const sum_of_parts = "zbroj dijelova umjesto modula";
-const char* const no_root = "bez korijena";
-const char* const peak = "tjemena vrijednost";
-const char* const no_conjugate = "snaga bez konjugacije";
-const char* const radians = "kut u radijanima";
-const char* const half_turn = "kut pomaknut za 180";
 
 bool conjugate_number(candidate& c, const exact_complex& z)
 {
     return complex_number(c, conjugate(z));
-}
-
-bool conjugate_quotient(candidate& c, const exact_complex& n, const exact_complex& d)
-{
-    return !is_zero(d) && complex_number(c, conjugate(n / d));
-}
-
-// A polar form whose modulus or angle took a wrong turn: the other part
-// as it should be.
-bool polar_with_modulus(candidate& c, const exact_complex& z, const exact_number& modulus)
-{
-    polar(c, z);
-    c.part[0].k = part_value::kind::number;
-    c.part[0].x = modulus;
-    return true;
 }
 
 // U I without the conjugate.

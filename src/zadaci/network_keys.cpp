@@ -112,20 +112,17 @@ bool apply(const network_tree& t, const value_column& c, const std::string& cell
     }
     switch (c.kind) {
     case value_kind::impedance_re:
-        e.values.impedance[c.node].re = x;
+    case value_kind::impedance_im: {
+        const bool re = c.kind == value_kind::impedance_re;
+        complex_value& z = e.values.impedance[c.node];
+        value_text& written = e.text[c.node];
+        (re ? z.re : z.im) = x;
         // A part from the table: the value shows as rectangular parts.
-        if (e.text[c.node].polar)
-            e.text[c.node] = {decimal_text(e.values.impedance[c.node].re, 10).text,
-                              decimal_text(e.values.impedance[c.node].im, 10).text, false};
-        e.text[c.node].first = text;
+        if (written.polar)
+            written = {decimal_text(z.re, 10).text, decimal_text(z.im, 10).text, false};
+        (re ? written.first : written.second) = text;
         return true;
-    case value_kind::impedance_im:
-        e.values.impedance[c.node].im = x;
-        if (e.text[c.node].polar)
-            e.text[c.node] = {decimal_text(e.values.impedance[c.node].re, 10).text,
-                              decimal_text(e.values.impedance[c.node].im, 10).text, false};
-        e.text[c.node].second = text;
-        return true;
+    }
     case value_kind::amount: {
         const network_node& n = t.nodes[c.node];
         if (n.element == element_kind::resistor ? x < 0 : !(x > 0)) {

@@ -483,8 +483,8 @@ SLIPS = [
          "            if (column_of[k] >= 0 && !trimmed(cells[k]).empty() &&",
          "            if (column_of[k] >= 0 &&"),
     Slip("mreza: the rails inside the wider branch", DRAWING,
-         "                c.width = std::max(a.width, b.width) + 4;  // two units for each rail",
-         "                c.width = std::max(a.width, b.width) + 2;  // two units for each rail"),
+         "            c.width = std::max(a.width, b.width) + 4;  // two units for each rail",
+         "            c.width = std::max(a.width, b.width) + 2;  // two units for each rail"),
 ]
 
 # The program's own code is the same in both builds; the default one tells.

@@ -509,24 +509,10 @@ class Judge:
         out = "\n"
         for check in self.checks:
             name = check[0]
-            if name not in verdicts:
-                continue
-            decimals = [d for _, d in student[name]]
-            line = "%s: %s (decimale: %d" % (name, verdicts[name], decimals[0])
-            if len(decimals) == 2 and decimals[1] != decimals[0]:
-                line += " i %d" % decimals[1]
-            line += ")"
-            if verdicts[name] != "tocno":
-                p = self.program(check)
-                line += ", program: " + pr.text10(p[0])
-                if self.kind_of(check[1]) == "complex":
-                    line += " + " + pr.text10(p[1]) + "i"
-                elif self.kind_of(check[1]) == "polar":
-                    line += " pod kutem " + pr.text10(p[1])
-            if name in slips:
-                line += ", izgleda kao: " + slips[name]
-            out += line + "\n"
-        return out + ("Prva pogreska: %s\n" % first if first else "Nema pogreske\n")
+            if name in verdicts:
+                out += pr.verdict_line(name, verdicts[name], student[name], self.kind_of(check[1]),
+                                       self.program(check), slips.get(name))
+        return out + pr.last_line(first)
 
 
 def get(o, key):

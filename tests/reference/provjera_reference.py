@@ -379,28 +379,37 @@ def text10(x):
     return ref.number_text(x).strip()
 
 
+def verdict_line(name, verdict, answer, what, program, slip):
+    """One verdict as the program writes it: what is "complex", "polar" or
+    "scalar", program the stored values of the parts."""
+    decimals = [d for _, d in answer]
+    line = "%s: %s (decimale: %d" % (name, verdict, decimals[0])
+    if len(decimals) == 2 and decimals[1] != decimals[0]:
+        line += " i %d" % decimals[1]
+    line += ")"
+    if verdict != "tocno":
+        line += ", program: " + text10(program[0])
+        if what == "complex":
+            line += " + " + text10(program[1]) + "i"
+        elif what == "polar":
+            line += " pod kutem " + text10(program[1])
+    if slip:
+        line += ", izgleda kao: " + slip
+    return line + "\n"
+
+
+def last_line(first):
+    return "Prva pogreska: %s\n" % first if first else "Nema pogreske\n"
+
+
 def report(v, student):
     verdicts, slips, first = judge(v, student)
     out = "\n"
     for name in ORDER:
-        if name not in verdicts:
-            continue
-        decimals = [d for _, d in student[name]]
-        line = "%s: %s (decimale: %d" % (name, verdicts[name], decimals[0])
-        if len(decimals) == 2 and decimals[1] != decimals[0]:
-            line += " i %d" % decimals[1]
-        line += ")"
-        if verdicts[name] != "tocno":
-            p = program_parts(v, name)
-            line += ", program: " + text10(p[0])
-            if kind(name) == "complex":
-                line += " + " + text10(p[1]) + "i"
-            elif kind(name) == "polar":
-                line += " pod kutem " + text10(p[1])
-        if name in slips:
-            line += ", izgleda kao: " + slips[name]
-        out += line + "\n"
-    return out + ("Prva pogreska: %s\n" % first if first else "Nema pogreske\n")
+        if name in verdicts:
+            out += verdict_line(name, verdicts[name], student[name], kind(name), program_parts(v, name),
+                                slips.get(name))
+    return out + last_line(first)
 
 
 def read_results(lines):
