@@ -8,14 +8,15 @@
 # and an unchanged one keeps it. The teacher's page and its module are not
 # fetched with the calculator; the worker keeps them once they are used.
 
-set(page index.html app.js wasi.js style.css manifest.webmanifest icon.svg icon-192.png
+set(page index.html app.js wasi.js diagram.js style.css manifest.webmanifest icon.svg icon-192.png
     icon-512.png)
 set(check provjera.js)
+set(network mreza.html mreza.js)
 set(teacher zadaci.html zadaci.js)
 
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-foreach(file IN LISTS page check teacher)
+foreach(file IN LISTS page check network teacher)
   file(COPY ${SOURCE}/web/${file} DESTINATION ${SITE})
 endforeach()
 file(COPY_FILE ${SOURCE}/LICENSE ${SITE}/LICENSE.txt)
@@ -31,12 +32,14 @@ foreach(module IN LISTS MODULES)
 endforeach()
 
 # The calculator's files, kept from the first visit; the checking of
-# one's own work, fetched once the calculator has been set up; the cache's
-# name covers the teacher's files too.
+# one's own work, fetched once the calculator has been set up; the page of
+# any network, kept when it is first opened; the cache's name covers the
+# teacher's files too.
 set(files ${page} LICENSE.txt acnet-fazori.wasm)
 set(later ${check} acnet-provjera.wasm)
+set(network_files ${network} acnet-mreza.wasm ${check} acnet-provjera.wasm)
 set(contents "")
-foreach(file IN LISTS files later teacher ITEMS acnet-zadaci.wasm)
+foreach(file IN LISTS files later network teacher ITEMS acnet-mreza.wasm acnet-zadaci.wasm)
   file(SHA256 ${SITE}/${file} hash)
   string(APPEND contents "${hash} ${file}\n")
 endforeach()
@@ -51,10 +54,18 @@ foreach(file IN LISTS later)
   endif()
   string(APPEND listed_later "\"${file}\"")
 endforeach()
+set(listed_network "")
+foreach(file IN LISTS network_files)
+  if(listed_network)
+    string(APPEND listed_network ", ")
+  endif()
+  string(APPEND listed_network "\"${file}\"")
+endforeach()
 file(READ ${SOURCE}/web/sw.js worker)
 string(SHA256 build "${contents}${worker}")
 string(SUBSTRING ${build} 0 16 build)
 string(REPLACE "@ACNET_CACHE@" "acnet-${build}" worker "${worker}")
 string(REPLACE "@ACNET_FILES@" "${listed}" worker "${worker}")
 string(REPLACE "@ACNET_LATER@" "${listed_later}" worker "${worker}")
+string(REPLACE "@ACNET_NETWORK@" "${listed_network}" worker "${worker}")
 file(WRITE ${SITE}/sw.js "${worker}")

@@ -354,6 +354,75 @@ TEST(Mreza, DrawingToAFileBesideTheReportOrAloneToStandardOutput)
     rmdir(dir);
 }
 
+// What the page asks: the line apart from its values, its messages
+// counted in its own text; the values it needs; its drawing before every
+// value is there; the phasor diagram's arrows. The resistor network's
+// values are the hand-worked ones above.
+TEST(Mreza, TheLineApartAndWhatAFormNeeds)
+{
+    const std::string values = "R1: 10\nR2: 20\nR3: 30\nizvor: 220 < 90\n";
+    run_result apart = mreza({"--mreza", "R1 + R2 || R3"}, values);
+    EXPECT_EQ(0, apart.status) << apart.err;
+    EXPECT_TRUE(same_text(as_written(report_resistors), apart.out));
+
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string out, err;
+    } rows[] = {
+        {"a bracket left open, counted in the line itself", {"--mreza", "R1 + (L2 || C3", "--polja"}, "", 1, "",
+         "Greska: stupac 15: ocekujem ')' (zagrada iz stupca 6 nije zatvorena)\n"
+         "  R1 + (L2 || C3\n                ^\n"},
+        {"the line twice", {"--mreza", "R1"}, "mreza: R1\nR1: 1\n", 1, "",
+         "Greska: redak 1: mreza je vec zadana opcijom --mreza\n"},
+        {"every kind's fields, in the order written, f for the L and the C",
+         {"--mreza", "Z1 + R12 || (L3 + C4)", "--polja"}, "", 0,
+         "Z1re\tZ1 - realni dio\nZ1im\tZ1 - imaginarni dio\nR12\tR12 (ohm)\nL3\tL3 (H)\nC4\tC4 (F)\n"
+         "f\tf (Hz)\nU\tU (V)\nU_kut\tU - kut (stupnjevi)\n",
+         ""},
+        {"no f without an L or a C", {"--mreza", "R2 || Z1", "--polja"}, "", 0,
+         "R2\tR2 (ohm)\nZ1re\tZ1 - realni dio\nZ1im\tZ1 - imaginarni dio\nU\tU (V)\nU_kut\tU - kut (stupnjevi)\n",
+         ""},
+        // I = 10i splits 30 : 20 at the pair; U1 = 100i, U2 = U3 = 120i on
+        // top of it, U3 from the pair's start again.
+        {"the arrows tip to tail", {"--mreza", "R1 + R2 || R3", "--fazori"}, values, 0,
+         "struje I puna 0 0 0 10\n"
+         "struje I2 puna 0 0 0 6\n"
+         "struje I3 puna 0 6 0 10\n"
+         "naponi U puna 0 0 0 220\n"
+         "naponi U1 puna 0 0 0 100\n"
+         "naponi U2 puna 0 100 0 220\n"
+         "naponi U3 isprekidana 0 100 0 220\n",
+         ""},
+        {"the arrows need every value", {"--mreza", "R1 + R2", "--fazori"}, "R1: 1\n", 1, "",
+         "Greska: nedostaje vrijednost za R2\n"},
+        {"a value the form got wrong, its line named", {"--mreza", "R1 + L2", "--nacrt"}, "R1: 1\nL2: -1\n", 1,
+         "", "Greska: redak 2, stupac 5: L2 mora biti veci od 0\n  L2: -1\n      ^\n"},
+        {"one output at a time", {"--mreza", "R1", "--nacrt", "--polja"}, "", 2, "",
+         "acnet-mreza: --svg, --nacrt, --polja i --fazori ne idu zajedno\nPokusajte 'acnet-mreza --help'.\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        run_result r = mreza(row.args, row.input);
+        EXPECT_EQ(row.status, r.status);
+        EXPECT_EQ(as_written(row.out), r.out);
+        EXPECT_EQ(as_written(row.err), r.err);
+    }
+
+    // The drawing while a value is missing: every element's box, the value
+    // only of the one given.
+    run_result sketch = mreza({"--mreza", "R1 + L2 || C3", "--nacrt"}, "R1: 10\n");
+    EXPECT_EQ(0, sketch.status) << sketch.err;
+    for (const char* name : {"R1", "L2", "C3"})
+        EXPECT_NE(std::string::npos, sketch.out.find(std::string("data-element=\"") + name + "\"")) << name;
+    EXPECT_NE(std::string::npos, sketch.out.find(">10 ohm<"));
+    EXPECT_EQ(std::string::npos, sketch.out.find(" H<"));
+    // --svg - still wants them all.
+    EXPECT_EQ(1, mreza({"--mreza", "R1 + L2 || C3", "--svg", "-"}, "R1: 10\n").status);
+}
+
 // Standard output that cannot be written, full or closed: a report that
 // never arrived must not pass for one.
 TEST(Mreza, FullStandardOutputIsAFailure)

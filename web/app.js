@@ -2,6 +2,7 @@
 // out what it writes. Every digit on the page is the program's text; numbers
 // are read only to place the arrows of the phasor diagram.
 import { loadModule, runCommand } from "./wasi.js";
+import { element, panel, plus, valueElement } from "./diagram.js";
 
 const program = loadModule("acnet-fazori.wasm");
 
@@ -46,15 +47,6 @@ const run = async (input) => runCommand(await program, new TextEncoder().encode(
 // first three have no title line of their own.
 const titles = ["Redukcija mreže", "Struje", "Efektivne vrijednosti struja"];
 
-function element(tag, text, className) {
-  const e = document.createElement(tag);
-  if (text !== undefined)
-    e.textContent = text;
-  if (className)
-    e.className = className;
-  return e;
-}
-
 // Each line as its label above its value: "Zekv je  12.2107038498 +
 // 6.6706843376i" becomes "Zekv" and "12.2107038498 + 6.6706843376i", the
 // program's number texts as they stand, only the padding dropped.
@@ -67,11 +59,7 @@ function showParts(text) {
     for (const line of lines) {
       const [, label, value] = line.match(/^(.*?)(?: =| je) +(\S.*)$/);
       // A polar form may wrap before "pod kutem", a number never.
-      const value_ = element("dd");
-      for (const piece of value.replace(/ +/g, " ").split(/ (?=pod kutem )/))
-        value_.append(element("span", piece), " ");
-      value_.lastChild.remove();
-      list.append(element("dt", label), value_);
+      list.append(element("dt", label), valueElement(value));
     }
     const section = element("section");
     section.append(element("h2", title), list);
@@ -84,58 +72,6 @@ function phasor(text, prefix) {
   const line = text.split("\n").find((l) => l.startsWith(prefix));
   const [re, im] = line.slice(prefix.length).split(" + ");
   return [Number(re), Number(im.slice(0, -1))];
-}
-
-const svgNS = "http://www.w3.org/2000/svg";
-function svg(tag, attributes) {
-  const e = document.createElementNS(svgNS, tag);
-  for (const [k, v] of Object.entries(attributes))
-    e.setAttribute(k, v);
-  return e;
-}
-
-const plus = (a, b) => [a[0] + b[0], a[1] + b[1]];
-
-// One panel of arrows, to its own scale, the real axis (the source
-// voltage's direction) across it.
-function panel(title, kind, arrows) {
-  const width = 320, height = 240, margin = 24;
-  const points = arrows.flatMap((a) => [a.from, a.to]).concat([[0, 0]]);
-  const xs = points.map((p) => p[0]), ys = points.map((p) => p[1]);
-  const left = Math.min(...xs), right = Math.max(...xs);
-  const low = Math.min(...ys), high = Math.max(...ys);
-  const scale = Math.min((width - 2 * margin) / (right - left || 1),
-                         (height - 2 * margin) / (high - low || 1));
-  const x0 = (width - scale * (right - left)) / 2 - scale * left;
-  const y0 = (height - scale * (high - low)) / 2 + scale * high;
-  const at = (p) => [x0 + scale * p[0], y0 - scale * p[1]];
-
-  const picture = svg("svg", { viewBox: `0 0 ${width} ${height}`, role: "img", class: kind,
-                               "aria-label": title });
-  const head = svg("marker", { id: "vrh-" + kind, viewBox: "0 0 10 10", refX: 9, refY: 5,
-                               markerWidth: 4, markerHeight: 4, orient: "auto-start-reverse" });
-  head.append(svg("path", { d: "M0,0 L10,5 L0,10 z" }));
-  const defs = svg("defs", {});
-  defs.append(head);
-  picture.append(defs, svg("line", { x1: 0, y1: y0, x2: width, y2: y0, class: "os" }));
-  for (const a of arrows) {
-    const [x1, y1] = at(a.from), [x2, y2] = at(a.to);
-    const group = svg("g", { class: "fazor", "data-fazor": a.name });
-    group.append(svg("line", { x1, y1, x2, y2, "marker-end": `url(#vrh-${kind})`,
-                               class: a.dashed ? "isprekidano" : "" }));
-    // The label beside the arrow's middle, kept inside the picture.
-    const length = Math.hypot(x2 - x1, y2 - y1) || 1;
-    const lx = (x1 + x2) / 2 - 12 * (y2 - y1) / length;
-    const ly = (y1 + y2) / 2 + 12 * (x2 - x1) / length + 4;
-    const label = svg("text", { x: Math.min(Math.max(lx, 12), width - 12),
-                                y: Math.min(Math.max(ly, 12), height - 4) });
-    label.textContent = a.name;
-    group.append(label);
-    picture.append(group);
-  }
-  const figure = element("figure");
-  figure.append(picture, element("figcaption", title));
-  return figure;
 }
 
 // Currents tip to tail: I1 = I4 + I5, I5 = I2 + I3. Voltages: U = U1 + U4,
@@ -216,9 +152,7 @@ async function openCheck() {
 checkButton.addEventListener("click", () => {
   if (checking()) {
     checkButton.setAttribute("aria-pressed", "false");
-    checkSummary.textContent = "";
-    for (const row of parts.querySelectorAll(".tvoje"))
-      row.remove();
+    check.stop();
     keepAddress();
   } else {
     openCheck();

@@ -1,18 +1,22 @@
 // "Provjeri svoje rješenje": beside each value of the result, fields for
 // the student's own; acnet-provjera, compiled to WebAssembly, judges them
-// as they are typed. Loaded only when the mode is opened. Every verdict and
-// message on the page is the program's text.
+// as they are typed. The program's value of a line stays hidden until the
+// student has given it or asks to see it, so that a check is no copying.
+// Loaded only when the mode is opened, on the exercise's page and on the
+// page of any network. Every verdict and message is the program's text.
 import { loadModule, runCommand } from "./wasi.js";
 
 const program = loadModule("acnet-provjera.wasm");
 
-// The results of each line of the report, section by section, as the
-// program names them; a field's key in the address is the name, with re
-// and im, or _mod and _kut, for a value of two parts.
+// A result as the program names it, the keys of its fields (in the address
+// too: the name with re and im, or _mod and _kut, for a value of two
+// parts) and the parts' names for the labels.
 const complex = (name) => [{ name, keys: [name + "re", name + "im"], labels: ["realni dio", "imaginarni dio"] }];
 const scalar = (name) => [{ name, keys: [name], labels: [""] }];
 const polar = (name) => [{ name: name + "_pol", keys: [name + "_mod", name + "_kut"], labels: ["modul", "kut"] }];
-const lines = [
+
+// The exercise's results, line by line of its report, section by section.
+const exercise = [
   ["Z23", "Z235", "Z2345", "Zekv"].map(complex),
   ["I1", "I2", "I4", "I5", "I3", "Iab"].map(complex),
   ["Iab_ef", "I4_ef", "I5_ef", "I1_ef", "I3_ef", "I2_ef"].map(scalar),
@@ -22,18 +26,38 @@ const lines = [
   [..."12345".split("").map((k) => [...scalar("P" + k), ...scalar("Q" + k)]), [...scalar("P"), ...scalar("Q")],
    scalar("S"), scalar("cos_fi")],
 ];
-const keys = lines.flat(2).flatMap((r) => r.keys);
 
-const lastPrompt = "Unesi Z1 - imaginarni dio ";
+// Any network's results, by its report's sections and labels: what
+// acnet-mreza computes. A Z element's impedance is given, not computed;
+// the balance's sums are not asked.
+const networkLines = {
+  "Impedancije elemenata": (label) => /^Z\d+ \([RLC]\d+\)$/.test(label) ? complex(label.split(" ")[0]) : null,
+  "Koraci": (label) => complex(label.split(" ")[0]),
+  "Struje": (label) => complex(label.slice("Struja ".length)),
+  "Efektivne vrijednosti struja": (label) => scalar(label.split(" ")[1] + "_ef"),
+  "Naponi na elementima": (label) => complex(label.slice("Napon ".length)),
+  "Snage (P + Qi)": (label) => {
+    const power = label.match(/^Snaga na Z(\d+)$/);
+    if (power)
+      return [...scalar("P" + power[1]), ...scalar("Q" + power[1])];
+    return { "Snaga izvora": [...scalar("P"), ...scalar("Q")], "Prividna snaga izvora S": scalar("S"),
+             "Faktor snage cos fi": scalar("cos_fi") }[label] ?? null;
+  },
+  "Polarni oblik": (label) => polar(label.replace(/^(Struja|Napon) /, "")),
+};
+export const networkResults = (title, label) => networkLines[title]?.(label) ?? null;
+
 const marks = { "tocno": "✓", "slijedi iz tvojih vrijednosti": "↪", "netocno": "✗" };
 const values = new Map();
-let parts, summary, entries, onChange, latest = 0;
+const revealed = new Set();  // the lines whose value the student asked to see
+let parts, summary, entries, onChange, network, showAll, latest = 0;
+let rendered = [];           // the results beside the result shown now
 
 // The student's results as the program reads them, one a line; a value of
 // two parts only when both are there. White space inside a field is
 // joined, so that it stays one value.
 function resultLines() {
-  return lines.flat(2).filter((r) => r.keys.every((k) => (values.get(k) ?? "").trim() !== ""))
+  return rendered.filter((r) => r.keys.every((k) => (values.get(k) ?? "").trim() !== ""))
     .map((r) => [r.name, ...r.keys.map((k) => values.get(k).trim().replace(/\s+/g, "_"))].join(" "));
 }
 
@@ -49,7 +73,8 @@ async function judge() {
   const refused = new Map();
   let results = resultLines(), answer;
   for (;;) {
-    answer = await runCommand(module, new TextEncoder().encode(entries() + results.join("\n") + "\n"));
+    const input = new TextEncoder().encode(entries() + results.join("\n") + "\n");
+    answer = await runCommand(module, input, network?.args ?? [], network?.files() ?? {});
     if (ticket !== latest)
       return;
     if (answer.status === 0 || results.length === 0)
@@ -60,9 +85,11 @@ async function judge() {
     refused.set(line.split(" ")[0], answer.err.trim());
     results = results.filter((l) => l !== line);
   }
-  const said = answer.status === 0 ? answer.out.slice(answer.out.lastIndexOf(lastPrompt)).split("\n") : [];
+  // The prompts stand on the first line; a verdict line begins with its
+  // result's name.
+  const said = answer.status === 0 ? answer.out.split("\n").slice(1) : [];
   const first = said.find((l) => l.startsWith("Prva pogreska: ") || l === "Nema pogreske");
-  for (const r of lines.flat(2)) {
+  for (const r of rendered) {
     const verdict = verdictOf(r.name);
     const line = said.find((l) => l.startsWith(r.name + ": "));
     const word = line ? line.slice(r.name.length + 2, line.indexOf(" (decimale")) : "";
@@ -99,30 +126,55 @@ function element(tag, attributes, text) {
   return e;
 }
 
+// A line's value is shown once the student has given every part of it, or
+// asked to see it.
+function showValue(dd) {
+  const given = dd.results.every((r) => r.keys.every((k) => (values.get(k) ?? "").trim() !== ""));
+  const shown = given || revealed.has(dd.line);
+  const value = dd.querySelector(".vrijednost");
+  if (value.hidden === shown) {
+    value.hidden = !shown;
+    dd.querySelector(".pokazi").hidden = shown;
+  }
+}
+
 // The fields beside each value of the result just shown, with what the
 // student typed before; then the verdicts.
 export function render() {
-  const sections = [...parts.querySelectorAll("section")];
-  sections.forEach((section, s) => {
+  rendered = [];
+  [...parts.querySelectorAll("section")].forEach((section, s) => {
+    const title = section.querySelector("h2").textContent;
     [...section.querySelectorAll("dd")].forEach((dd, k) => {
-      const results = lines[s]?.[k];
+      const label = dd.previousElementSibling.textContent;
+      const results = network ? network.resultsOf(title, label) : exercise[s]?.[k];
       if (!results)
         return;
-      const label = dd.previousElementSibling.textContent;
+      rendered.push(...results);
+      dd.results = results;
+      dd.line = results.map((r) => r.name).join(" ");
+      const value = element("div", { class: "vrijednost" });
+      value.append(...dd.childNodes);
+      const show = element("button", { type: "button", class: "pokazi", "aria-label": `Pokazi ${label}` }, "Pokazi");
+      show.addEventListener("click", () => {
+        revealed.add(dd.line);
+        showValue(dd);
+      });
+      dd.append(value, show);
       const row = element("div", { class: "tvoje" });
       for (const r of results) {
         const group = element("div", { class: "polja" });
+        const base = r.name.replace(/_pol$/, "");
         r.keys.forEach((key, n) => {
-          const text = `Tvoj ${r.labels[n] || r.name}`;
+          const text = `Tvoj ${base}${r.labels[n] ? " - " + r.labels[n] : ""}`;
           const field = element("input", { name: key, autocomplete: "off", spellcheck: "false",
                                             autocapitalize: "off", inputmode: "decimal",
-                                            "aria-label": `${label}, ${text}`,
                                             "aria-describedby": "presuda-" + r.name });
           field.value = values.get(key) ?? "";
           const fieldLabel = element("label", {}, text);
           fieldLabel.append(field);
           field.addEventListener("input", () => {
             values.set(key, field.value);
+            showValue(dd);
             onChange();
             judge();
           });
@@ -131,26 +183,55 @@ export function render() {
         row.append(group, element("p", { class: "presuda", id: "presuda-" + r.name }));
       }
       dd.append(row);
+      showValue(dd);
     });
   });
   judge();
 }
 
 // The mode opened: fields beside the result, from the values the address
-// holds. entriesInput gives the ten entries as the program reads them;
-// changed is told of every keystroke, so the address can follow.
-export function start(partsElement, summaryElement, entriesInput, addressValues, changed) {
+// holds. entriesInput gives the entries as the program reads them from
+// standard input; changed is told of every keystroke, so the address can
+// follow. For any network, networkChecked gives the program's arguments,
+// its files, and the results of a report line by its section's title and
+// its label (null for none).
+export function start(partsElement, summaryElement, entriesInput, addressValues, changed, networkChecked = null) {
   parts = partsElement;
   summary = summaryElement;
   entries = entriesInput;
   onChange = changed;
-  for (const key of keys)
-    if (addressValues.has(key))
-      values.set(key, addressValues.get(key));
+  network = networkChecked;
+  for (const [key, value] of addressValues)
+    if (!network?.entry(key))
+      values.set(key, value);
+  showAll ??= element("button", { type: "button", id: "pokazi-sve" }, "Pokazi sve");
+  showAll.onclick = () => {
+    for (const dd of parts.querySelectorAll("dd"))
+      if (dd.line) {
+        revealed.add(dd.line);
+        showValue(dd);
+      }
+  };
+  summary.after(showAll);
   render();
+}
+
+// The mode closed: the fields gone, every value shown again.
+export function stop() {
+  ++latest;
+  summary.textContent = "";
+  showAll.remove();
+  for (const dd of parts.querySelectorAll("dd")) {
+    if (!dd.line)
+      continue;
+    const value = dd.querySelector(".vrijednost");
+    dd.replaceChildren(...value.childNodes);
+    dd.results = dd.line = undefined;
+  }
+  rendered = [];
 }
 
 // The student's values, for the address.
 export function entriesOfStudent() {
-  return keys.filter((k) => (values.get(k) ?? "") !== "").map((k) => [k, values.get(k)]);
+  return rendered.flatMap((r) => r.keys).filter((k) => (values.get(k) ?? "") !== "").map((k) => [k, values.get(k)]);
 }

@@ -2,9 +2,11 @@
 // arguments, standard input from bytes, standard output and error
 // collected, the exit status kept. Standard input is a plain file, never a
 // terminal, so a program stops at the first entry it cannot read, as from
-// a pipe. There is no file system: no directory is opened, and a program
-// that names a file gets its own message.
-const EBADF = 8, ENOTCAPABLE = 76, ESPIPE = 70, REGULAR_FILE = 4;
+// a pipe. The only files are those a run is given, read-only, in one
+// directory "/"; a program that names any other gets its own message.
+const EBADF = 8, ENOENT = 44, ENOTCAPABLE = 76, ESPIPE = 70, DIRECTORY = 3, REGULAR_FILE = 4;
+const OFLAGS_CREAT = 1, OFLAGS_TRUNC = 8, FDFLAGS_APPEND = 1, RIGHT_FD_WRITE = 64n;
+const ROOT = 3;
 
 // A program's module, compiled as it downloads where the server says it is
 // WebAssembly; a plain static server may not say so, and then it is
@@ -20,8 +22,13 @@ class Exit {
   constructor(status) { this.status = status; }
 }
 
-export async function runCommand(module, input, args = []) {
+// files: { "/mreza.txt": "mreza: R1 + L2\n", ... }, each a string or bytes.
+export async function runCommand(module, input, args = [], files = {}) {
   let memory, read = 0;
+  const stored = new Map(Object.entries(files).map(([name, content]) =>
+    [name.replace(/^\/+/, ""), typeof content === "string" ? new TextEncoder().encode(content) : content]));
+  const open = new Map();  // fd: { bytes, at }
+  let nextFd = ROOT + 1;
   const argv = ["acnet", ...args].map((a) => new TextEncoder().encode(a + "\0"));
   const written = { 1: [], 2: [] };
   const view = () => new DataView(memory.buffer);
@@ -43,13 +50,18 @@ export async function runCommand(module, input, args = []) {
       return 0;
     },
     fd_read(fd, iovs, count, done) {
-      if (fd !== 0)
+      const file = fd === 0 ? null : open.get(fd);
+      if (fd !== 0 && !file)
         return EBADF;
       let total = 0;
       for (const [at, length] of pieces(iovs, count)) {
-        const chunk = input.subarray(read, read + length);
+        const from = file ? file.at : read;
+        const chunk = (file ? file.bytes : input).subarray(from, from + length);
         new Uint8Array(memory.buffer, at, chunk.length).set(chunk);
-        read += chunk.length;
+        if (file)
+          file.at += chunk.length;
+        else
+          read += chunk.length;
         total += chunk.length;
         if (chunk.length < length)
           break;
@@ -69,19 +81,46 @@ export async function runCommand(module, input, args = []) {
       return 0;
     },
     fd_fdstat_get(fd, stat) {
-      if (fd > 2)
+      if (fd > ROOT && !open.has(fd) || fd === ROOT && stored.size === 0)
         return EBADF;
       new Uint8Array(memory.buffer, stat, 24).fill(0);
-      view().setUint8(stat, REGULAR_FILE);
+      view().setUint8(stat, fd === ROOT ? DIRECTORY : REGULAR_FILE);
       view().setBigUint64(stat + 8, ~0n, true);
+      view().setBigUint64(stat + 16, ~0n, true);
       return 0;
     },
     fd_seek: () => ESPIPE,
-    fd_close: () => 0,
+    fd_close(fd) {
+      open.delete(fd);
+      return 0;
+    },
     fd_fdstat_set_flags: () => 0,
-    fd_prestat_get: () => EBADF,  // no preopened directory
-    fd_prestat_dir_name: () => EBADF,
-    path_open: () => ENOTCAPABLE,
+    // The one directory, "/", when the run has files.
+    fd_prestat_get(fd, prestat) {
+      if (fd !== ROOT || stored.size === 0)
+        return EBADF;
+      view().setUint32(prestat, 0, true);
+      view().setUint32(prestat + 4, 1, true);
+      return 0;
+    },
+    fd_prestat_dir_name(fd, path, length) {
+      if (fd !== ROOT || stored.size === 0 || length < 1)
+        return EBADF;
+      view().setUint8(path, "/".charCodeAt(0));
+      return 0;
+    },
+    path_open(dirFd, dirFlags, path, length, oflags, rightsBase, rightsInheriting, fdflags, opened) {
+      if (dirFd !== ROOT || stored.size === 0)
+        return EBADF;
+      if (oflags & (OFLAGS_CREAT | OFLAGS_TRUNC) || fdflags & FDFLAGS_APPEND || BigInt(rightsBase) & RIGHT_FD_WRITE)
+        return ENOTCAPABLE;
+      const name = new TextDecoder().decode(new Uint8Array(memory.buffer, path, length)).replace(/^(\.\/)+/, "");
+      if (!stored.has(name))
+        return ENOENT;
+      open.set(nextFd, { bytes: stored.get(name), at: 0 });
+      view().setUint32(opened, nextFd++, true);
+      return 0;
+    },
     path_rename: () => ENOTCAPABLE,
     path_unlink_file: () => ENOTCAPABLE,
     path_remove_directory: () => ENOTCAPABLE,

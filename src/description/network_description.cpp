@@ -194,7 +194,7 @@ bool check_complete(const network_description& d, const std::vector<bool>& given
 }
 
 bool read_description(const std::string& content, network_description& d, description_error& error,
-                      bool values_required)
+                      bool values_required, const std::string* given_line)
 {
     struct key_line {
         int number;
@@ -242,16 +242,30 @@ bool read_description(const std::string& content, network_description& d, descri
         }
         network = &l;
     }
-    if (!network) {
-        error = {"nedostaje redak 'mreza: ...', npr. 'mreza: R1 + L2 || C3'", 0, 0, ""};
-        return false;
-    }
     line_error le;
-    if (!read_network_line(network->value, d.tree, le, network->value_column)) {
-        error = {le.message, network->number, le.column, network->text};
-        return false;
+    if (given_line != nullptr) {
+        // Given apart (on the command line, in a page's field): its
+        // messages count columns in its own text.
+        if (network) {
+            error = {"mreza je vec zadana opcijom --mreza", network->number, 0, network->text};
+            return false;
+        }
+        if (!read_network_line(*given_line, d.tree, le)) {
+            error = {le.message, 0, le.column, *given_line};
+            return false;
+        }
+        d.line = *given_line;
+    } else {
+        if (!network) {
+            error = {"nedostaje redak 'mreza: ...', npr. 'mreza: R1 + L2 || C3'", 0, 0, ""};
+            return false;
+        }
+        if (!read_network_line(network->value, d.tree, le, network->value_column)) {
+            error = {le.message, network->number, le.column, network->text};
+            return false;
+        }
+        d.line = network->value;
     }
-    d.line = network->value;
 
     const std::size_t count = d.tree.nodes.size();
     d.values.impedance.assign(count, {});
@@ -354,7 +368,8 @@ read_result read_all(std::FILE* in, std::string& content)
 
 }  // namespace
 
-bool read_description_file(const std::string& path, network_description& d, bool values_required)
+bool read_description_file(const std::string& path, network_description& d, bool values_required,
+                           const std::string* given_line)
 {
     std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
     if (in == nullptr) {
@@ -374,7 +389,7 @@ bool read_description_file(const std::string& path, network_description& d, bool
         return false;
     }
     description_error e;
-    if (!read_description(content, d, e, values_required)) {
+    if (!read_description(content, d, e, values_required, given_line)) {
         std::fputs(error_text(e).c_str(), stderr);
         return false;
     }

@@ -51,14 +51,18 @@ bool needs_frequency(const network_tree& t);
 // Reads a whole description. False with the first error. Without
 // values_required, elements may be left without a value (to be read
 // after it, as acnet-provjera does); those given are read and checked.
+// With given_line, the network is that line, not a "mreza:" line of the
+// content (which then must have none), and its messages count columns in
+// it, with no line number.
 bool read_description(const std::string& content, network_description& d, description_error& error,
-                      bool values_required = true);
+                      bool values_required = true, const std::string* given_line = nullptr);
 
 // Reads the description in the file at path ("-" for standard input) as
 // read_description does. False, with its message on standard error, when
 // the file cannot be opened or read, is over a million bytes, or does not
 // read.
-bool read_description_file(const std::string& path, network_description& d, bool values_required = true);
+bool read_description_file(const std::string& path, network_description& d, bool values_required = true,
+                           const std::string* given_line = nullptr);
 
 // Reads one element's value, as a line of a description or the dialogue
 // gives it: a Z takes "re im" or "M < KUT", an R, L or C one number, with

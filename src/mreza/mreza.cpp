@@ -11,6 +11,7 @@
 #include "mreza_dialogue.h"
 #include "mreza_report.h"
 #include "network_svg.h"
+#include "page_lists.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -45,6 +46,14 @@ const char* const help =
     "      --format F         tekst (zadano) ili csv (zaglavlje i jedan redak)\n"
     "      --svg DATOTEKA     nacrtaj mrezu u SVG datoteku (- je standardni izlaz,\n"
     "                         tada bez izvjestaja)\n"
+    "      --mreza MREZA      mreza zadana ovdje, a ne u opisu (koji tada daje\n"
+    "                         samo vrijednosti); stupac poruke broji se u MREZA\n"
+    "      --nacrt            samo crtez mreze na standardni izlaz, i kad joj\n"
+    "                         nisu zadane sve vrijednosti\n"
+    "      --polja            vrijednosti koje mreza treba, redom kojim ih dijalog\n"
+    "                         pita: kljuc (kao stupac CSV-a), tabulator, naziv\n"
+    "      --fazori           strelice fazorskog dijagrama, jedna u retku: struje\n"
+    "                         ili naponi, ime, puna ili isprekidana, x1 y1 x2 y2\n"
     "      --help             ova pomoc\n"
     "      --version          inacica programa\n"
     "\n"
@@ -57,6 +66,11 @@ struct mreza_options {
     output_format format = output_format::text;
     std::string svg;    // the drawing's file, "-" for standard output
     std::string input;  // the description's file, "-" for standard input
+    std::string line;   // the network, when given by --mreza
+    bool has_line = false;
+    // For a page's form: the drawing while values are missing, the values
+    // to ask for, the phasor diagram's arrows.
+    bool sketch = false, fields = false, arrows = false;
     bool help = false, version = false;
 };
 
@@ -71,6 +85,10 @@ bool parse_options(int argc, char** argv, mreza_options& o)
     static const option long_options[] = {
         {"format", required_argument, nullptr, 'f'},
         {"svg", required_argument, nullptr, 's'},
+        {"mreza", required_argument, nullptr, 'm'},
+        {"nacrt", no_argument, nullptr, 'n'},
+        {"polja", no_argument, nullptr, 'p'},
+        {"fazori", no_argument, nullptr, 'a'},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0},
@@ -94,6 +112,19 @@ bool parse_options(int argc, char** argv, mreza_options& o)
         case 's':
             o.svg = optarg;
             break;
+        case 'm':
+            o.line = optarg;
+            o.has_line = true;
+            break;
+        case 'n':
+            o.sketch = true;
+            break;
+        case 'p':
+            o.fields = true;
+            break;
+        case 'a':
+            o.arrows = true;
+            break;
         case 'h':
             o.help = true;
             break;
@@ -110,6 +141,8 @@ bool parse_options(int argc, char** argv, mreza_options& o)
     }
     if (argc - optind > 1)
         return usage_error("najvise jedna datoteka s opisom mreze");
+    if (int(o.sketch) + int(o.fields) + int(o.arrows) + int(!o.svg.empty()) > 1)
+        return usage_error("--svg, --nacrt, --polja i --fazori ne idu zajedno");
     if (optind < argc)
         o.input = argv[optind];
     return true;
@@ -153,6 +186,16 @@ void warn_of_resonance(const network_tree& t, const tree_solution& s)
     }
 }
 
+// The network of --mreza alone, its values to be asked for.
+bool network_given(const std::string& line, network_description& d)
+{
+    description_error e;
+    if (read_description("", d, e, false, &line))
+        return true;
+    std::fputs(error_text(e).c_str(), stderr);
+    return false;
+}
+
 }  // namespace
 
 int run_mreza(int argc, char** argv)
@@ -172,20 +215,35 @@ int run_mreza(int argc, char** argv)
 
     network_description d;
     const bool terminal = isatty(fileno(stdin)) != 0;
+    const bool values_required = !o.sketch && !o.fields;
+    const std::string* line = o.has_line ? &o.line : nullptr;
     bool described = false;
     if (!o.input.empty())
-        described = read_description_file(o.input, d);
+        described = read_description_file(o.input, d, values_required, line);
+    else if (terminal && !values_required)
+        described = read_description_file("-", d, false, line);
     else if (terminal)
-        described = ask_for_network(d, true);
+        described = o.has_line ? network_given(o.line, d) && read_element_values(d, true, true)
+                               : ask_for_network(d, true);
     else
-        described = read_description_file("-", d);
+        described = read_description_file("-", d, values_required, line);
     int status = described ? 0 : 1;
 
-    if (described) {
+    if (described && (o.sketch || o.fields)) {
+        if (o.sketch)
+            std::fputs(network_svg(d).c_str(), stdout);
+        else
+            for (const value_field& f : value_fields(d.tree))
+                std::printf("%s\t%s\n", f.key.c_str(), f.label.c_str());
+    } else if (described) {
         tree_solution s;
         solve_tree(d.tree, d.values, s);
         if (o.svg == "-") {
             std::fputs(network_svg(d).c_str(), stdout);
+        } else if (o.arrows) {
+            for (const phasor_arrow& a : phasor_arrows(d, s))
+                std::printf("%s %s %s %.9g %.9g %.9g %.9g\n", a.currents ? "struje" : "naponi", a.name.c_str(),
+                            a.dashed ? "isprekidana" : "puna", a.x1, a.y1, a.x2, a.y2);
         } else {
             if (!o.svg.empty() && !write_file(o.svg, network_svg(d)))
                 status = 1;

@@ -1,0 +1,341 @@
+// The page for any series-parallel network: runs acnet-mreza, compiled to
+// WebAssembly, on the line and the values as they are typed. The program
+// reads the line, draws it, lists the values it needs, solves it and
+// places the phasor diagram's arrows; this script only lays out what it
+// writes. Every digit on the page is the program's text.
+import { loadModule, runCommand } from "./wasi.js";
+import { element, panel, valueElement } from "./diagram.js";
+
+const program = loadModule("acnet-mreza.wasm");
+
+const form = document.getElementById("unos");
+const lineField = form.elements.mreza;
+const lineMessage = document.getElementById("poruka-mreze");
+const drawing = document.getElementById("nacrt");
+const valuesBox = document.getElementById("vrijednosti");
+const message = document.getElementById("poruka");
+const result = document.getElementById("rezultat");
+const parts = document.getElementById("dijelovi");
+const diagram = document.getElementById("dijagram");
+const report = document.getElementById("izvjestaj");
+const copy = document.getElementById("kopiraj");
+
+const run = async (args, input = "") => runCommand(await program, new TextEncoder().encode(input), args);
+
+// The value fields of the line last read: [{ key, label, field }], in the
+// order the program asks for them.
+let fields = [];
+let lineRead = null;  // the line those fields belong to
+const typed = new Map();  // what was typed in each field, kept across lines
+const defaults = { U: "220", U_kut: "0" };
+const field = (key) => fields.find((f) => f.key === key)?.field;
+const text = (key) => (field(key)?.value ?? "").trim().replace(/\s+/g, "_");
+
+// The values as a description the program reads with --mreza: one "key:
+// value" a line, a Z's two parts on one, the source as "izvor: U < kut".
+// Returns the text and, by line number, the field each line came from.
+function description() {
+  const lines = [], from = [null];
+  const add = (line, key) => { lines.push(line); from.push(key); };
+  for (const f of fields) {
+    if (f.key === "U" || f.key === "U_kut" || f.key.endsWith("im") && field(f.key.slice(0, -2) + "re"))
+      continue;
+    if (f.key.endsWith("re") && field(f.key.slice(0, -2) + "im")) {
+      const name = f.key.slice(0, -2);
+      if (text(f.key) !== "" && text(name + "im") !== "")
+        add(`${name}: ${text(f.key)} ${text(name + "im")}`, f.key);
+    } else if (text(f.key) !== "") {
+      add(`${f.key}: ${text(f.key)}`, f.key);
+    }
+  }
+  if (text("U") !== "")
+    add(`izvor: ${text("U")}${text("U_kut") !== "" ? " < " + text("U_kut") : ""}`, "U");
+  return { input: lines.map((l) => l + "\n").join(""), from };
+}
+
+const allGiven = () => fields.every((f) => f.field.value.trim() !== "");
+
+// The address holds the line and the values, so a link reopens them; in
+// the check mode, the student's values too.
+function keepAddress() {
+  const pairs = [["mreza", lineField.value], ...fields.map((f) => [f.key, f.field.value])];
+  if (checking() && check)
+    pairs.push(["provjera", "1"], ...check.entriesOfStudent());
+  history.replaceState(null, "", lineField.value || checking() ? "?" + new URLSearchParams(pairs) : location.pathname);
+}
+
+// The program's SVG, as a node of this page.
+function picture(svgText) {
+  const svg = document.importNode(new DOMParser().parseFromString(svgText, "image/svg+xml").documentElement, true);
+  svg.setAttribute("role", "img");
+  svg.setAttribute("aria-label", svg.querySelector("title")?.textContent ?? "Mreza");
+  return svg;
+}
+
+// A field for each value, kept (with what was typed) where the new line
+// still has it.
+function makeFields(list) {
+  const old = new Map(fields.map((f) => [f.key, f.field]));
+  for (const f of fields)
+    typed.set(f.key, f.field.value);
+  fields = list.split("\n").filter(Boolean).map((row) => {
+    const [key, label] = row.split("\t");
+    let input = old.get(key);
+    if (!input) {
+      input = element("input");
+      input.name = key;
+      input.autocomplete = "off";
+      input.spellcheck = false;
+      input.setAttribute("autocapitalize", "off");
+      input.setAttribute("enterkeyhint", "next");
+      input.value = typed.get(key) ?? defaults[key] ?? "";
+      input.addEventListener("input", () => valuesChanged("typing"));
+      input.addEventListener("change", () => valuesChanged("left", input));
+    }
+    return { key, label, field: input };
+  });
+  // Two to a row: a Z's two parts side by side, the source's two too.
+  valuesBox.replaceChildren(...fields.map((f) => {
+    const label = element("label", f.label + " ", /re$|^U$/.test(f.key) ? "prvi" : undefined);
+    label.append(f.field);
+    return label;
+  }));
+}
+
+let latest = 0;
+
+// The line changed: its fields and its drawing, or its message.
+async function lineChanged() {
+  const ticket = ++latest;
+  const line = lineField.value;
+  const answer = await run(["--mreza", line, "--polja"]);
+  if (ticket !== latest)
+    return;
+  if (answer.status !== 0) {
+    // The message, then the line with a caret under the place, in the
+    // field's own characters.
+    const [first, ...place] = answer.err.trimEnd().split("\n");
+    const shown = element("pre", place.join("\n"));
+    shown.tabIndex = 0;
+    shown.setAttribute("aria-label", "Mjesto pogreske");
+    lineMessage.replaceChildren(element("p", first), shown);
+    lineField.setAttribute("aria-invalid", "true");
+    lineRead = null;
+    drawing.replaceChildren();
+    valuesBox.replaceChildren();
+    fields = [];
+    result.hidden = true;
+    return;
+  }
+  lineMessage.replaceChildren();
+  lineField.removeAttribute("aria-invalid");
+  if (line !== lineRead) {
+    makeFields(answer.out);
+    lineRead = line;
+  }
+  await valuesChanged("typing");
+}
+
+function clearMessage() {
+  message.textContent = "";
+  for (const f of fields) {
+    f.field.removeAttribute("aria-invalid");
+    f.field.removeAttribute("aria-describedby");
+  }
+}
+
+// The message beside the field it names.
+function showMessage(text, culprit) {
+  clearMessage();
+  message.textContent = text;
+  if (culprit) {
+    culprit.closest("label").after(message);
+    culprit.setAttribute("aria-describedby", "poruka");
+  }
+}
+
+// The field a message is about: by the description's line it names, or
+// the value it misses.
+function culpritOf(err, from) {
+  const line = err.match(/^Greska: redak (\d+)/);
+  if (line)
+    return field(from[Number(line[1])]);
+  const missing = err.match(/^Greska: nedostaje (?:vrijednost za )?(\S+)/);
+  return missing ? field(missing[1]) ?? field(missing[1] + "re") : undefined;
+}
+
+// The values changed: the drawing with those given; once all are there,
+// the whole solution. When: "typing" (a message would interrupt), "left"
+// (a field was left: its own message only), "press" (the message, the
+// field marked and focused, the answer brought into view).
+async function valuesChanged(when, left) {
+  if (lineRead === null)
+    return;
+  keepAddress();
+  const ticket = ++latest;
+  const line = lineRead;
+  const { input, from } = description();
+  const sketch = await run(["--mreza", line, "--nacrt"], input);
+  if (ticket !== latest)
+    return;
+  if (sketch.status === 0)
+    drawing.replaceChildren(picture(sketch.out));
+  if (!allGiven() && sketch.status === 0 && when !== "press") {
+    result.hidden = true;
+    clearMessage();
+    return;
+  }
+  const answer = sketch.status === 0 ? await run(["--mreza", line], input) : sketch;
+  if (ticket !== latest)
+    return;
+  if (answer.status === 0) {
+    const arrows = await run(["--mreza", line, "--fazori"], input);
+    if (ticket !== latest)
+      return;
+    clearMessage();
+    report.textContent = answer.out;
+    copy.textContent = "Kopiraj ispis";
+    showParts(answer.out);
+    if (checking() && check)
+      check.render();
+    showDiagram(arrows.out);
+    result.hidden = false;
+    if (when === "press")
+      result.focus();
+    return;
+  }
+  // Nothing shown may belong to other values than the fields hold.
+  result.hidden = true;
+  const culprit = culpritOf(answer.err, from);
+  if (when === "press" || (when === "left" && culprit === left)) {
+    showMessage(answer.err.trim(), culprit);
+    if (culprit && when === "press") {
+      culprit.setAttribute("aria-invalid", "true");
+      culprit.focus();
+    }
+  } else if (culprit === undefined || culprit.getAttribute("aria-describedby") === null) {
+    clearMessage();
+  }
+}
+
+// Each line of the report as its label above its value; a step's label
+// says what it combines ("Z23 = Z2 || Z3").
+function showParts(text) {
+  parts.replaceChildren();
+  text.split("\n\n").forEach((block, k) => {
+    const lines = block.split("\n").filter((line) => line !== "");
+    const title = k === 0 ? "Mreza" : lines.shift();
+    const list = element("dl");
+    for (const line of lines) {
+      const [label, value] = line.startsWith("Mreza: ") ? ["Mreza", line.slice("Mreza: ".length)]
+        : (line.match(/^(.*?) je +(\S.*)$/) ?? line.match(/^(.*) = +(\S.*)$/)).slice(1);
+      list.append(element("dt", label), valueElement(value));
+    }
+    const section = element("section");
+    section.append(element("h2", title), list);
+    parts.append(section);
+  });
+}
+
+// The program's arrows, each panel to its own scale.
+function showDiagram(text) {
+  const rows = text.split("\n").filter(Boolean).map((row) => row.split(" "));
+  const numbers = rows.flatMap((r) => r.slice(3).map(Number));
+  if (!numbers.every(Number.isFinite)) {
+    diagram.replaceChildren(element("p",
+      "Dijagram se ne crta: neka struja ili neki napon nije konačan broj (nan ili inf)."));
+    return;
+  }
+  const arrows = (kind) => rows.filter((r) => r[0] === kind).map(([, name, line, x1, y1, x2, y2]) =>
+    ({ name, from: [Number(x1), Number(y1)], to: [Number(x2), Number(y2)], dashed: line === "isprekidana" }));
+  diagram.replaceChildren(
+    panel("Struje: u svakom paraleli struja je zbroj struja grana", "struje", arrows("struje")),
+    panel("Naponi: uzduz serije jedan za drugim, druga grana paralele isprekidano", "naponi",
+          arrows("naponi")));
+}
+
+// Checking one's own work: the module, loaded when the mode is opened.
+const checkButton = document.getElementById("provjera");
+const checkSummary = document.getElementById("sazetak");
+let check = null;
+const checking = () => checkButton.getAttribute("aria-pressed") === "true";
+
+// What acnet-provjera --mreza reads: the network and the source from a
+// file, the elements' values (and f) as its dialogue asks for them.
+function checkedNetwork() {
+  const source = `izvor: ${text("U")}${text("U_kut") !== "" ? " < " + text("U_kut") : ""}\n`;
+  return {
+    args: ["--mreza", "/mreza.txt"],
+    files: () => ({ "/mreza.txt": `mreza: ${lineRead}\n${source}` }),
+    resultsOf: (title, label) => check.networkResults(title, label),
+    entry: (key) => key === "mreza" || key === "provjera" || fields.some((f) => f.key === key),
+  };
+}
+const dialogueInput = () => fields.filter((f) => f.key !== "U" && f.key !== "U_kut")
+  .map((f) => text(f.key) + "\n").join("");
+
+async function openCheck() {
+  checkButton.setAttribute("aria-pressed", "true");
+  check ??= await import("./provjera.js");
+  check.start(parts, checkSummary, dialogueInput, new URLSearchParams(location.search), keepAddress,
+              checkedNetwork());
+  keepAddress();
+}
+
+checkButton.addEventListener("click", () => {
+  if (checking()) {
+    checkButton.setAttribute("aria-pressed", "false");
+    check.stop();
+    keepAddress();
+  } else {
+    openCheck();
+  }
+});
+
+form.addEventListener("submit", (event) => {
+  event.preventDefault();
+  valuesChanged("press");
+});
+
+lineField.addEventListener("input", () => {
+  keepAddress();
+  lineChanged();
+});
+
+// A textbook network fills the line, without leaving the page.
+for (const link of document.querySelectorAll(".primjeri a"))
+  link.addEventListener("click", (event) => {
+    event.preventDefault();
+    lineField.value = new URL(link.href).searchParams.get("mreza");
+    keepAddress();
+    lineChanged().then(() => lineField.focus());
+  });
+
+copy.addEventListener("click", async () => {
+  try {
+    await navigator.clipboard.writeText(report.textContent);
+    copy.textContent = "Kopirano";
+  } catch {
+    report.closest("details").open = true;
+    getSelection().selectAllChildren(report);
+  }
+});
+
+// Opened with a line in the address (a link, a bookmark, or the form sent
+// before this script ran): its fields, its values, its answer.
+const address = new URLSearchParams(location.search);
+for (const [key, value] of address)
+  if (key !== "mreza" && key !== "provjera")
+    typed.set(key, value);
+lineField.value = address.get("mreza") ?? "";
+const opened = lineField.value
+  ? lineChanged().then(() => allGiven() && valuesChanged("press"))
+      .then(() => address.get("provjera") === "1" && !result.hidden && openCheck())
+  : Promise.resolve();
+
+// The worker keeps this page's files too, once it is active: offline
+// after one visit.
+if ("serviceWorker" in navigator)
+  opened.then(() => navigator.serviceWorker.register("sw.js"))
+    .then(() => navigator.serviceWorker.ready)
+    .then((registration) => registration.active?.postMessage("vlastita-mreza"));
