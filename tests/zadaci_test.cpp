@@ -591,6 +591,17 @@ TEST(Zadaci, MrezaRefusesBadCellsDescriptionsAndNames)
     EXPECT_EQ(as_written("Greska: redak 1, stupac 16: ocekujem ')' (zagrada iz stupca 13 nije zatvorena)\n"
                          "  mreza: R1 + (L2\n                 ^\n"),
               description.err);
+    // Variants draw every element's value: a description without them
+    // gives the same key as one with them; f it still needs.
+    temporary_file line_only("mreza: R1 + L2 || C3\nf: 50\n");
+    run_result drawn = zadaci({"--mreza", line_only.path, "--count", "3", "--seed", "9"});
+    EXPECT_EQ(0, drawn.status) << drawn.err;
+    EXPECT_EQ(zadaci({"--mreza", rlc.path, "--count", "3", "--seed", "9"}).out, drawn.out);
+    temporary_file no_f("mreza: R1 + L2\n");
+    run_result without_f = zadaci({"--mreza", no_f.path, "--count", "3"});
+    EXPECT_EQ(1, without_f.status);
+    EXPECT_EQ(as_written("Greska: nedostaje f (mreza ima L ili C)\n"), without_f.err);
+    EXPECT_EQ("", without_f.out);
 }
 
 // Another build draws the same variants of any network and writes the same

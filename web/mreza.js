@@ -274,11 +274,11 @@ function checkedNetwork() {
 const dialogueInput = () => fields.filter((f) => f.key !== "U" && f.key !== "U_kut")
   .map((f) => text(f.key) + "\n").join("");
 
-async function openCheck() {
+// The student's values come from the address the page was opened with.
+async function openCheck(addressValues = new URLSearchParams()) {
   checkButton.setAttribute("aria-pressed", "true");
   check ??= await import("./provjera.js");
-  check.start(parts, checkSummary, dialogueInput, new URLSearchParams(location.search), keepAddress,
-              checkedNetwork());
+  check.start(parts, checkSummary, dialogueInput, addressValues, keepAddress, checkedNetwork());
   keepAddress();
 }
 
@@ -330,7 +330,7 @@ for (const [key, value] of address)
 lineField.value = address.get("mreza") ?? "";
 const opened = lineField.value
   ? lineChanged().then(() => allGiven() && valuesChanged("press"))
-      .then(() => address.get("provjera") === "1" && !result.hidden && openCheck())
+      .then(() => address.get("provjera") === "1" && !result.hidden && openCheck(address))
   : Promise.resolve();
 
 // The worker keeps this page's files too, once it is active: offline

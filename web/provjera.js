@@ -131,11 +131,8 @@ function element(tag, attributes, text) {
 function showValue(dd) {
   const given = dd.results.every((r) => r.keys.every((k) => (values.get(k) ?? "").trim() !== ""));
   const shown = given || revealed.has(dd.line);
-  const value = dd.querySelector(".vrijednost");
-  if (value.hidden === shown) {
-    value.hidden = !shown;
-    dd.querySelector(".pokazi").hidden = shown;
-  }
+  dd.querySelector(".vrijednost").hidden = !shown;
+  dd.querySelector(".pokazi").hidden = shown;
 }
 
 // The fields beside each value of the result just shown, with what the

@@ -24,11 +24,26 @@ const outputs = {
 async function job(format) {
   const table = format === "csv" || format === "excel";
   const args = ["--format", format, "--decimals", value(table ? "table_decimals" : "decimals")];
-  if (!table)
+  const source = form.elements.izvor.value;
+  // The exercise's names; any network is asked for all of its own.
+  if (!table && source !== "mreza")
     args.push("--ask", [...form.querySelectorAll("input[name=ask]:checked")].map((c) => c.value).join(","));
   if (format === "moodle")
     args.push("--category", value("category"));
-  if (form.elements.izvor.value === "tablica") {
+  if (source === "mreza") {
+    // The program reads the network from a file: the one chosen, or the
+    // line with f.
+    const file = form.elements.opis.files[0];
+    const description = file ? new Uint8Array(await file.arrayBuffer())
+                             : `mreza: ${value("mreza")}\nf: ${value("f")}\n`;
+    return {
+      args: [...args, "--mreza", "/mreza.txt", "--count", value("mreza_count"), "--seed", value("mreza_seed"),
+             "--r", value("r"), "--l", value("l"), "--c", value("c")],
+      input: new Uint8Array(),
+      files: { "/mreza.txt": description },
+    };
+  }
+  if (source === "tablica") {
     const file = form.elements.file.files[0];
     return file ? { args: [...args, "-"], input: new Uint8Array(await file.arrayBuffer()) } : null;
   }
@@ -56,7 +71,7 @@ async function produce(format) {
     form.elements.file.focus();
     return;
   }
-  const answer = await runCommand(await program, choices.input, choices.args);
+  const answer = await runCommand(await program, choices.input, choices.args, choices.files);
   showMessages(answer.err);
   // Status 2: the choices are not understood, nothing was written. Status
   // 1 with output: some rows were left out, the rest is there.
@@ -83,9 +98,11 @@ for (const button of form.querySelectorAll("button[data-format]"))
 
 // Only the chosen source's fields are in use.
 function showSource() {
-  const table = form.elements.izvor.value === "tablica";
-  document.getElementById("varijante").hidden = table;
-  document.getElementById("tablica").hidden = !table;
+  const source = form.elements.izvor.value;
+  document.getElementById("varijante").hidden = source !== "varijante";
+  document.getElementById("vlastita").hidden = source !== "mreza";
+  document.getElementById("tablica").hidden = source !== "tablica";
+  document.getElementById("pitaj").hidden = source === "mreza";
 }
 for (const radio of form.elements.izvor)
   radio.addEventListener("change", showSource);

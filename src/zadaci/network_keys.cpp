@@ -406,8 +406,15 @@ int read_network_table(const zadaci_options& o, const network_description& d, ne
 
 int write_network_keys(const zadaci_options& given, table_writer& w, output_target& t)
 {
+    // Variants draw every element's value, so the description need not
+    // give them; f it must, where an L or a C needs it.
     network_description d;
-    if (!read_description_file(given.network, d)) {
+    const bool drawn = given.count > 0;
+    description_error e;
+    if (!read_description_file(given.network, d, !drawn) ||
+        (drawn && !check_complete(d, std::vector<bool>(d.tree.nodes.size(), true), e))) {
+        if (!e.message.empty())
+            std::fputs(error_text(e).c_str(), stderr);
         close_output(t, false);
         return 1;
     }
