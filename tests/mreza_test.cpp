@@ -387,7 +387,7 @@ TEST(Mreza, TheLineApartAndWhatAFormNeeds)
          ""},
         // I = 10i splits 30 : 20 at the pair; U1 = 100i, U2 = U3 = 120i on
         // top of it, U3 from the pair's start again.
-        {"the arrows tip to tail", {"--mreza", "R1 + R2 || R3", "--fazori"}, values, 0,
+        {"the arrows tip to tail", {"--mreza", "R1 + R2 || R3", "--fazori", "-"}, values, 0,
          "struje I puna 0 0 0 10\n"
          "struje I2 puna 0 0 0 6\n"
          "struje I3 puna 0 6 0 10\n"
@@ -396,12 +396,14 @@ TEST(Mreza, TheLineApartAndWhatAFormNeeds)
          "naponi U2 puna 0 100 0 220\n"
          "naponi U3 isprekidana 0 100 0 220\n",
          ""},
-        {"the arrows need every value", {"--mreza", "R1 + R2", "--fazori"}, "R1: 1\n", 1, "",
+        {"the arrows need every value", {"--mreza", "R1 + R2", "--fazori", "-"}, "R1: 1\n", 1, "",
          "Greska: nedostaje vrijednost za R2\n"},
         {"a value the form got wrong, its line named", {"--mreza", "R1 + L2", "--nacrt"}, "R1: 1\nL2: -1\n", 1,
          "", "Greska: redak 2, stupac 5: L2 mora biti veci od 0\n  L2: -1\n      ^\n"},
         {"one output at a time", {"--mreza", "R1", "--nacrt", "--polja"}, "", 2, "",
-         "acnet-mreza: --svg, --nacrt, --polja i --fazori ne idu zajedno\nPokusajte 'acnet-mreza --help'.\n"},
+         "acnet-mreza: --nacrt, --polja, --svg - i --fazori - ne idu zajedno\nPokusajte 'acnet-mreza --help'.\n"},
+        {"two outputs on standard output", {"--svg", "-", "--fazori", "-"}, "", 2, "",
+         "acnet-mreza: --nacrt, --polja, --svg - i --fazori - ne idu zajedno\nPokusajte 'acnet-mreza --help'.\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -419,6 +421,21 @@ TEST(Mreza, TheLineApartAndWhatAFormNeeds)
         EXPECT_NE(std::string::npos, sketch.out.find(std::string("data-element=\"") + name + "\"")) << name;
     EXPECT_NE(std::string::npos, sketch.out.find(">10 ohm<"));
     EXPECT_EQ(std::string::npos, sketch.out.find(" H<"));
+    // The report with the drawing and the arrows beside it, in one run.
+    char dir[] = "/tmp/acnet-mreza-pageXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    const std::string svg = std::string(dir) + "/nacrt.svg", arrows = std::string(dir) + "/fazori.txt";
+    run_result all = mreza({"--mreza", "R1 + R2 || R3", "--svg", svg, "--fazori", arrows}, values);
+    EXPECT_EQ(0, all.status) << all.err;
+    EXPECT_TRUE(same_text(as_written(report_resistors), all.out));
+    std::ifstream file(arrows, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    EXPECT_EQ(mreza({"--mreza", "R1 + R2 || R3", "--fazori", "-"}, values).out, as_written(content.str()));
+    EXPECT_EQ(mreza({"--mreza", "R1 + R2 || R3", "--svg", "-"}, values).status, 0);
+    std::remove(svg.c_str());
+    std::remove(arrows.c_str());
+    rmdir(dir);
     // --svg - still wants them all.
     EXPECT_EQ(1, mreza({"--mreza", "R1 + L2 || C3", "--svg", "-"}, "R1: 10\n").status);
 }

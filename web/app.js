@@ -4,7 +4,7 @@
 import { loadModule, runCommand } from "./wasi.js";
 import { element, panel, plus, valueElement } from "./diagram.js";
 
-const program = loadModule("acnet-fazori.wasm");
+const program = self.acnetFazori ?? loadModule("acnet-fazori.wasm");
 
 const form = document.getElementById("unos");
 const fields = [...form.querySelectorAll("input")];  // Z1re to Z5im, as drawn

@@ -6,7 +6,7 @@
 import { loadModule, runCommand } from "./wasi.js";
 import { element, panel, valueElement } from "./diagram.js";
 
-const program = loadModule("acnet-mreza.wasm");
+const program = self.acnetMreza ?? loadModule("acnet-mreza.wasm");
 
 const form = document.getElementById("unos");
 const lineField = form.elements.mreza;
@@ -20,7 +20,8 @@ const diagram = document.getElementById("dijagram");
 const report = document.getElementById("izvjestaj");
 const copy = document.getElementById("kopiraj");
 
-const run = async (args, input = "") => runCommand(await program, new TextEncoder().encode(input), args);
+const run = async (args, input = "", files = null) =>
+  runCommand(await program, new TextEncoder().encode(input), args, files);
 
 // The value fields of the line last read: [{ key, label, field }], in the
 // order the program asks for them.
@@ -53,6 +54,7 @@ function description() {
   return { input: lines.map((l) => l + "\n").join(""), from };
 }
 
+const decoded = (bytes) => new TextDecoder().decode(bytes);
 const allGiven = () => fields.every((f) => f.field.value.trim() !== "");
 
 // The address holds the line and the values, so a link reopens them; in
@@ -105,7 +107,7 @@ function makeFields(list) {
 let latest = 0;
 
 // The line changed: its fields and its drawing, or its message.
-async function lineChanged() {
+async function lineChanged(when = "typing") {
   const ticket = ++latest;
   const line = lineField.value;
   const answer = await run(["--mreza", line, "--polja"]);
@@ -133,7 +135,7 @@ async function lineChanged() {
     makeFields(answer.out);
     lineRead = line;
   }
-  await valuesChanged("typing");
+  await valuesChanged(when, undefined, true);
 }
 
 function clearMessage() {
@@ -165,40 +167,47 @@ function culpritOf(err, from) {
 }
 
 // The values changed: the drawing with those given; once all are there,
-// the whole solution. When: "typing" (a message would interrupt), "left"
+// the whole solution; a new line drawn first. When: "typing" (a message
+// would interrupt), "left"
 // (a field was left: its own message only), "press" (the message, the
 // field marked and focused, the answer brought into view).
-async function valuesChanged(when, left) {
+async function valuesChanged(when, left, lineNew = false) {
   if (lineRead === null)
     return;
   keepAddress();
   const ticket = ++latest;
   const line = lineRead;
   const { input, from } = description();
-  const sketch = await run(["--mreza", line, "--nacrt"], input);
+  // Every value there: the report, its drawing and its arrows in one run;
+  // else the drawing alone, the values given shown.
+  const whole = allGiven() || when === "press";
+  if (whole && lineNew) {
+    // A new line is drawn at once, before it is solved.
+    const sketch = await run(["--mreza", line, "--nacrt"], input);
+    if (ticket !== latest)
+      return;
+    if (sketch.status === 0)
+      drawing.replaceChildren(picture(sketch.out));
+  }
+  const answer = whole ? await run(["--mreza", line, "--svg", "/nacrt.svg", "--fazori", "/fazori.txt"], input, {})
+                       : await run(["--mreza", line, "--nacrt"], input);
   if (ticket !== latest)
     return;
-  if (sketch.status === 0)
-    drawing.replaceChildren(picture(sketch.out));
-  if (!allGiven() && sketch.status === 0 && when !== "press") {
+  if (answer.status === 0)
+    drawing.replaceChildren(picture(whole ? decoded(answer.files.get("nacrt.svg")) : answer.out));
+  if (!whole && answer.status === 0) {
     result.hidden = true;
     clearMessage();
     return;
   }
-  const answer = sketch.status === 0 ? await run(["--mreza", line], input) : sketch;
-  if (ticket !== latest)
-    return;
   if (answer.status === 0) {
-    const arrows = await run(["--mreza", line, "--fazori"], input);
-    if (ticket !== latest)
-      return;
     clearMessage();
     report.textContent = answer.out;
     copy.textContent = "Kopiraj ispis";
     showParts(answer.out);
     if (checking() && check)
       check.render();
-    showDiagram(arrows.out);
+    showDiagram(decoded(answer.files.get("fazori.txt")));
     result.hidden = false;
     if (when === "press")
       result.focus();
@@ -221,20 +230,33 @@ async function valuesChanged(when, left) {
 // Each line of the report as its label above its value; a step's label
 // says what it combines ("Z23 = Z2 || Z3").
 function showParts(text) {
-  parts.replaceChildren();
-  text.split("\n\n").forEach((block, k) => {
+  const blocks = text.split("\n\n").map((block, k) => {
     const lines = block.split("\n").filter((line) => line !== "");
-    const title = k === 0 ? "Mreza" : lines.shift();
+    const title = k === 0 ? "Mreza i izvor" : lines.shift();
+    return { title, lines: lines.map((line) => line.startsWith("Mreza: ") ? ["Mreza", line.slice("Mreza: ".length)]
+      : (line.match(/^(.*?) je +(\S.*)$/) ?? line.match(/^(.*) = +(\S.*)$/)).slice(1)) };
+  });
+  // The same network with other values: only the values' texts change, so
+  // only they are written (a keystroke must not lay out the whole page).
+  const labels = [...parts.querySelectorAll("dt")];
+  const same = !checking() && labels.length === blocks.reduce((n, b) => n + b.lines.length, 0)
+    && blocks.flatMap((b) => b.lines).every(([label], k) => labels[k].textContent === label);
+  if (same) {
+    blocks.flatMap((b) => b.lines).forEach(([, value], k) => {
+      const shown = valueElement(value);
+      if (labels[k].nextElementSibling.textContent !== shown.textContent)
+        labels[k].nextElementSibling.replaceWith(shown);
+    });
+    return;
+  }
+  parts.replaceChildren(...blocks.map(({ title, lines }) => {
     const list = element("dl");
-    for (const line of lines) {
-      const [label, value] = line.startsWith("Mreza: ") ? ["Mreza", line.slice("Mreza: ".length)]
-        : (line.match(/^(.*?) je +(\S.*)$/) ?? line.match(/^(.*) = +(\S.*)$/)).slice(1);
+    for (const [label, value] of lines)
       list.append(element("dt", label), valueElement(value));
-    }
     const section = element("section");
     section.append(element("h2", title), list);
-    parts.append(section);
-  });
+    return section;
+  }));
 }
 
 // The program's arrows, each panel to its own scale.
@@ -329,7 +351,7 @@ for (const [key, value] of address)
     typed.set(key, value);
 lineField.value = address.get("mreza") ?? "";
 const opened = lineField.value
-  ? lineChanged().then(() => allGiven() && valuesChanged("press"))
+  ? lineChanged(typed.size > 0 ? "press" : "typing")
       .then(() => address.get("provjera") === "1" && !result.hidden && openCheck(address))
   : Promise.resolve();
 

@@ -74,7 +74,7 @@ async function judge() {
   let results = resultLines(), answer;
   for (;;) {
     const input = new TextEncoder().encode(entries() + results.join("\n") + "\n");
-    answer = await runCommand(module, input, network?.args ?? [], network?.files() ?? {});
+    answer = await runCommand(module, input, network?.args ?? [], network?.files() ?? null);
     if (ticket !== latest)
       return;
     if (answer.status === 0 || results.length === 0)

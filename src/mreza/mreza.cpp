@@ -52,8 +52,9 @@ const char* const help =
     "                         nisu zadane sve vrijednosti\n"
     "      --polja            vrijednosti koje mreza treba, redom kojim ih dijalog\n"
     "                         pita: kljuc (kao stupac CSV-a), tabulator, naziv\n"
-    "      --fazori           strelice fazorskog dijagrama, jedna u retku: struje\n"
-    "                         ili naponi, ime, puna ili isprekidana, x1 y1 x2 y2\n"
+    "      --fazori DATOTEKA  strelice fazorskog dijagrama u datoteku (- je standardni\n"
+    "                         izlaz, tada bez izvjestaja), jedna u retku: struje ili\n"
+    "                         naponi, ime, puna ili isprekidana, x1 y1 x2 y2\n"
     "      --help             ova pomoc\n"
     "      --version          inacica programa\n"
     "\n"
@@ -70,7 +71,8 @@ struct mreza_options {
     bool has_line = false;
     // For a page's form: the drawing while values are missing, the values
     // to ask for, the phasor diagram's arrows.
-    bool sketch = false, fields = false, arrows = false;
+    bool sketch = false, fields = false;
+    std::string arrows;  // the arrows' file, "-" for standard output
     bool help = false, version = false;
 };
 
@@ -88,7 +90,7 @@ bool parse_options(int argc, char** argv, mreza_options& o)
         {"mreza", required_argument, nullptr, 'm'},
         {"nacrt", no_argument, nullptr, 'n'},
         {"polja", no_argument, nullptr, 'p'},
-        {"fazori", no_argument, nullptr, 'a'},
+        {"fazori", required_argument, nullptr, 'a'},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0},
@@ -123,7 +125,7 @@ bool parse_options(int argc, char** argv, mreza_options& o)
             o.fields = true;
             break;
         case 'a':
-            o.arrows = true;
+            o.arrows = optarg;
             break;
         case 'h':
             o.help = true;
@@ -141,8 +143,10 @@ bool parse_options(int argc, char** argv, mreza_options& o)
     }
     if (argc - optind > 1)
         return usage_error("najvise jedna datoteka s opisom mreze");
-    if (int(o.sketch) + int(o.fields) + int(o.arrows) + int(!o.svg.empty()) > 1)
-        return usage_error("--svg, --nacrt, --polja i --fazori ne idu zajedno");
+    const bool outputs = !o.svg.empty() || !o.arrows.empty();
+    if (int(o.sketch) + int(o.fields) + int(outputs) > 1 || (o.svg == "-" && !o.arrows.empty()) ||
+        (o.arrows == "-" && !o.svg.empty()))
+        return usage_error("--nacrt, --polja, --svg - i --fazori - ne idu zajedno");
     if (optind < argc)
         o.input = argv[optind];
     return true;
@@ -168,6 +172,19 @@ bool write_file(const std::string& path, const std::string& content)
         std::remove(temporary.c_str());
     std::fprintf(stderr, "Greska: datoteka \"%s\" se ne moze zapisati\n", shown_in_message(path).c_str());
     return false;
+}
+
+// The phasor diagram's arrows, one a line.
+std::string arrows_text(const network_description& d, const tree_solution& s)
+{
+    std::string text;
+    char line[200];
+    for (const phasor_arrow& a : phasor_arrows(d, s)) {
+        std::snprintf(line, sizeof line, " %s %.9g %.9g %.9g %.9g\n", a.dashed ? "isprekidana" : "puna", a.x1,
+                      a.y1, a.x2, a.y2);
+        text += (a.currents ? "struje " : "naponi ") + a.name + line;
+    }
+    return text;
 }
 
 // A warning for each parallel pair whose impedance is not finite while its
@@ -240,12 +257,12 @@ int run_mreza(int argc, char** argv)
         solve_tree(d.tree, d.values, s);
         if (o.svg == "-") {
             std::fputs(network_svg(d).c_str(), stdout);
-        } else if (o.arrows) {
-            for (const phasor_arrow& a : phasor_arrows(d, s))
-                std::printf("%s %s %s %.9g %.9g %.9g %.9g\n", a.currents ? "struje" : "naponi", a.name.c_str(),
-                            a.dashed ? "isprekidana" : "puna", a.x1, a.y1, a.x2, a.y2);
+        } else if (o.arrows == "-") {
+            std::fputs(arrows_text(d, s).c_str(), stdout);
         } else {
             if (!o.svg.empty() && !write_file(o.svg, network_svg(d)))
+                status = 1;
+            if (!o.arrows.empty() && !write_file(o.arrows, arrows_text(d, s)))
                 status = 1;
             warn_of_resonance(d.tree, s);
             if (o.format == output_format::csv)

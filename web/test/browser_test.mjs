@@ -30,6 +30,7 @@ import { engineNames, openEngine } from "./engines.mjs";
 const site = process.env.ACNET_SITE ?? "build-wasm/site";
 const native = process.env.ACNET_NATIVE ?? "build/acnet-fazori";
 const nativeZadaci = process.env.ACNET_NATIVE_ZADACI ?? "build/acnet-zadaci";
+const nativeMreza = process.env.ACNET_NATIVE_MREZA ?? "build/acnet-mreza";
 const screenshots = process.env.ACNET_SCREENSHOTS;
 const engines = (process.env.ACNET_ENGINES ?? engineNames.join(",")).split(",");
 const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
@@ -109,6 +110,60 @@ const checkState = () => ({
 // A class's table with one bad row among good ones.
 const classTable = "ime,Z1re,Z1im,Z2re,Z2im,Z3re,Z3im,Z4re,Z4im,Z5re,Z5im\n"
   + "Ana,5,5,10,-20,8,6,15,0,3,4\nBruno,5,5,10,-20,8,1.5.2,15,0,3,4\nCvita,10,0,10,0,10,0,10,0,10,0\n";
+
+// The page of any network: the textbook networks it offers, each with the
+// elements it must draw and values a student gives (a decimal comma, SI
+// prefixes, a source at an angle among them).
+const textbook = [
+  { line: "Z1 + Z4 || (Z5 + Z2 || Z3)", elements: ["Z1", "Z4", "Z5", "Z2", "Z3"],
+    values: { Z1re: "5", Z1im: "5", Z4re: "15", Z4im: "0", Z5re: "3", Z5im: "4", Z2re: "10", Z2im: "-20",
+              Z3re: "8", Z3im: "6" } },
+  { line: "R1 + L2 + C3", elements: ["R1", "L2", "C3"], values: { R1: "10", L2: "0.1", C3: "100u", f: "50" } },
+  { line: "R1 || L2 || C3", elements: ["R1", "L2", "C3"], values: { R1: "100", L2: "20m", C3: "47u", f: "60" } },
+  { line: "R1 + L2 || C3", elements: ["R1", "L2", "C3"], values: { R1: "10", L2: "20m", C3: "100u", f: "50" } },
+  { line: "R1 + C2 || (R3 + C4 || (R5 + C6))", elements: ["R1", "C2", "R3", "C4", "R5", "C6"],
+    values: { R1: "10", C2: "10u", R3: "22", C4: "4,7u", R5: "47", C6: "1u", f: "1k" } },
+  { line: "R10 + L11 || (R12 + C13)", elements: ["R10", "L11", "R12", "C13"],
+    values: { R10: "4.7", L11: "15m", R12: "33", C13: "220n", f: "50", U: "230", U_kut: "30" } },
+];
+
+// The description the page's values make, as a teacher would write it.
+function descriptionOf(values) {
+  const lines = [];
+  for (const [key, value] of Object.entries(values)) {
+    if (key.endsWith("im") || key === "U_kut")
+      continue;
+    if (key.endsWith("re"))
+      lines.push(`${key.slice(0, -2)}: ${value} ${values[key.slice(0, -2) + "im"]}`);
+    else if (key === "U")
+      lines.push(`izvor: ${value} < ${values.U_kut}`);
+    else
+      lines.push(`${key}: ${value}`);
+  }
+  return lines.join("\n") + "\n";
+}
+
+// What the native acnet-mreza writes for a line and its values.
+function mreza(args, input = "") {
+  try {
+    return { out: execFileSync(nativeMreza, args, { input, stdio: ["pipe", "pipe", "pipe"] }).toString(), err: "" };
+  } catch (e) {
+    return { out: e.stdout.toString(), err: e.stderr.toString() };
+  }
+}
+
+const networkLink = "/mreza.html?" + new URLSearchParams({ mreza: "R1 + L2 || C3", R1: "10", L2: "20m",
+                                                           C3: "100u", f: "50" });
+const networkShown = () => !document.getElementById("rezultat").hidden
+  && document.getElementById("izvjestaj").textContent !== "";
+const networkState = () => ({
+  report: document.getElementById("izvjestaj").textContent,
+  drawn: [...document.querySelectorAll("#nacrt svg rect[data-element]")].map((r) => r.dataset.element),
+  drawnText: document.querySelector("#nacrt svg")?.textContent ?? "",
+  fields: [...document.querySelectorAll("#vrijednosti input")].map((f) => [f.name, f.labels[0].textContent.trim()]),
+  arrows: [...document.querySelectorAll("#dijagram g.fazor")].map((g) => g.dataset.fazor),
+  search: location.search,
+});
 
 let server, origin;
 
@@ -334,7 +389,7 @@ for (const engine of engines) {
       await writeFile(join(folder, "razred.csv"), classTable);
       await driver.goto(origin + "/zadaci.html");
       await driver.click("input[value=tablica]");
-      await driver.upload("input[type=file]", join(folder, "razred.csv"));
+      await driver.upload("input[name=file]", join(folder, "razred.csv"));
       await driver.click("button[data-format=moodle]");
       await waitFor(driver, downloadShown);
       const state = await driver.evaluate(teacherState);
@@ -345,6 +400,140 @@ for (const engine of engines) {
       assert.deepEqual(state.bytes, [...expected.out]);
       assert.equal(state.message, "Greska: redak 3, Z3im: \"1.5.2\" nije broj");
       assert.equal(expected.err, "Greska: redak 3, Z3im: \"1.5.2\" nije broj\n");
+    });
+
+    test("any network: each textbook network typed, drawn, solved as natively, reopened from its link", async () => {
+      for (const network of textbook) {
+        await driver.goto(origin + "/mreza.html");
+        await driver.type("input[name=mreza]", network.line);
+        await waitFor(driver, (n) => document.querySelectorAll("#vrijednosti input").length === n,
+                      Object.keys(network.values).length + ("U" in network.values ? 0 : 2));
+        let state = await driver.evaluate(networkState);
+        assert.deepEqual(state.drawn, network.elements, network.line);
+        // The fields in the order of the line, named and labelled as the
+        // dialogue asks; the source filled.
+        assert.deepEqual(state.fields.map(([name]) => name).filter((n) => n !== "U" && n !== "U_kut" && n !== "f"),
+                         Object.keys(network.values).filter((n) => n !== "U" && n !== "U_kut" && n !== "f"));
+        assert.deepEqual(state.fields.slice(-2), [["U", "U (V)"], ["U_kut", "U - kut (stupnjevi)"]]);
+        assert.equal(await driver.evaluate(() => document.querySelector("input[name=U]").value), "220");
+        for (const [name, value] of Object.entries(network.values)) {
+          await driver.clear(`input[name=${name}]`);
+          await driver.type(`input[name=${name}]`, value);
+        }
+        await waitFor(driver, networkShown);
+        const values = { U: "220", U_kut: "0", ...network.values };
+        const expected = mreza(["--mreza", network.line], descriptionOf(values));
+        assert.equal(expected.err, "");
+        await waitFor(driver, (text) => document.getElementById("izvjestaj").textContent === text, expected.out);
+        state = await driver.evaluate(networkState);
+        // Every element's box holds its name; the values given show.
+        for (const name of network.elements)
+          assert.ok(state.drawnText.includes(name), name);
+        // The diagram: the source's current and every element's voltage.
+        for (const name of network.elements)
+          assert.ok(state.arrows.includes("U" + name.slice(1)), `${network.line}: U${name.slice(1)}`);
+        // The link reopens the same network, values and answer.
+        await driver.goto(origin + "/mreza.html" + state.search);
+        await waitFor(driver, (text) => document.getElementById("izvjestaj").textContent === text, expected.out);
+        const reopened = await driver.evaluate(networkState);
+        assert.equal(new URLSearchParams(reopened.search).get("mreza"), network.line);
+      }
+    });
+
+    test("any network: a broken line shows the program's message, the field marked, the place shown", async () => {
+      await driver.goto(origin + "/mreza.html?mreza=R1+%2B+L2+%7C%7C+C3");
+      await waitFor(driver, () => document.querySelector("#nacrt svg") !== null);
+      await driver.clear("input[name=mreza]");
+      const broken = "R1 + (L2 || C3";
+      await driver.type("input[name=mreza]", broken);
+      const expected = mreza(["--mreza", broken, "--polja"]);
+      // Counted in the field's own text: the bracket at 6, the end at 15.
+      assert.equal(expected.err, "Greska: stupac 15: ocekujem ')' (zagrada iz stupca 6 nije zatvorena)\n"
+                   + "  R1 + (L2 || C3\n                ^\n");
+      await waitFor(driver, () => document.getElementById("poruka-mreze").textContent !== "");
+      const state = await driver.evaluate(() => ({
+        message: document.querySelector("#poruka-mreze p").textContent,
+        place: document.querySelector("#poruka-mreze pre").textContent,
+        live: document.getElementById("poruka-mreze").getAttribute("aria-live"),
+        invalid: document.querySelector("input[name=mreza]").getAttribute("aria-invalid"),
+        drawn: document.querySelector("#nacrt svg") !== null,
+        fields: document.querySelectorAll("#vrijednosti input").length,
+      }));
+      const [first, ...place] = expected.err.trimEnd().split("\n");
+      assert.deepEqual(state, { message: first, place: place.join("\n"), live: "polite", invalid: "true",
+                                drawn: false, fields: 0 });
+      // Mended, the message goes and the network is drawn again.
+      await driver.type("input[name=mreza]", ")");
+      await waitFor(driver, () => document.querySelector("#nacrt svg") !== null);
+      assert.equal(await driver.evaluate(() => document.getElementById("poruka-mreze").textContent), "");
+      assert.equal(await driver.evaluate(() => document.querySelector("input[name=mreza]").hasAttribute("aria-invalid")),
+                   false);
+    });
+
+    test("any network: a slip in a capacitor's reactance checked as natively, the answers hidden till given", async () => {
+      const values = { R1: "10", L2: "20m", C3: "100u", f: "50" };
+      await driver.goto(origin + "/mreza.html?" + new URLSearchParams({ mreza: "R1 + L2 || C3", ...values }));
+      await waitFor(driver, networkShown);
+      await driver.click("#provjera");
+      await waitFor(driver, () => document.querySelector("input[name=Z3im]") !== null);
+      const hidden = () => [...document.querySelectorAll(".vrijednost[hidden]")].length;
+      const lines = await driver.evaluate(() => document.querySelectorAll(".vrijednost").length);
+      // Every answer hidden until given or asked for.
+      assert.equal(await driver.evaluate(hidden), lines);
+      assert.equal(await driver.evaluate(() => document.querySelector("input[name=Z3im]").labels[0].textContent),
+                   "Tvoj Z3 - imaginarni dio");
+      const typed = [["Z2re", "0"], ["Z2im", "6.28"], ["Z3re", "0"], ["Z3im", "31.83"], ["Z23re", "0"],
+                     ["Z23im", "5.25"]];
+      for (const [name, value] of typed)
+        await driver.type(`input[name=${name}]`, value);
+      const summary = "Prva pogreska: Z3, izgleda kao: kapacitet s pozitivnim predznakom";
+      await waitFor(driver, (text) => document.getElementById("sazetak").textContent === text
+                    && document.getElementById("presuda-Z23").textContent !== "", summary);
+      const state = await driver.evaluate(checkState);
+      assert.deepEqual(state.first, ["Z3"]);
+      const input = "10\n20m\n100u\n50\nZ2 0 6.28\nZ3 0 31.83\nZ23 0 5.25\n";
+      const folder = await mkdtemp(join(tmpdir(), "acnet-"));
+      await writeFile(join(folder, "mreza.txt"), "mreza: R1 + L2 || C3\nizvor: 220 < 0\n");
+      const native = execFileSync(nativeProvjera, ["--mreza", join(folder, "mreza.txt")], { input }).toString()
+        .split("\n").slice(1).filter(Boolean);
+      const marks = { "tocno": "✓", "slijedi iz tvojih vrijednosti": "↪", "netocno": "✗" };
+      for (const line of native.slice(0, -1)) {
+        const [name, rest] = [line.slice(0, line.indexOf(": ")), line.slice(line.indexOf(": ") + 2)];
+        const word = rest.slice(0, rest.indexOf(" ("));
+        const slip = rest.includes(", izgleda kao: ") ? rest.slice(rest.indexOf(", izgleda kao: ")) : "";
+        assert.equal(state.verdicts[name], `${marks[word]} ${word}${slip}`, name);
+      }
+      assert.equal(state.verdicts.Z23, "↪ slijedi iz tvojih vrijednosti");
+      // The three lines given show their answers; the rest stay hidden
+      // until "Pokazi sve".
+      assert.equal(await driver.evaluate(hidden), lines - 3);
+      await driver.click("#pokazi-sve");
+      assert.equal(await driver.evaluate(hidden), 0);
+      // The exercise's check names each field too.
+      await driver.goto(origin + linkB + "&provjera=1");
+      await waitFor(driver, () => document.querySelector("input[name=I4_ef]") !== null);
+      assert.deepEqual(await driver.evaluate(() => ["I4re", "I4_ef", "I4_mod"].map(
+        (n) => document.querySelector(`input[name=${n}]`).labels[0].textContent)),
+                       ["Tvoj I4 - realni dio", "Tvoj I4_ef", "Tvoj I4 - modul"]);
+    });
+
+    test("the teacher's page: variants of any network, byte for byte the native program's", async () => {
+      await driver.goto(origin + "/zadaci.html");
+      await driver.click("input[value=mreza]");
+      await driver.clear("input[name=mreza]");
+      await driver.type("input[name=mreza]", "R1 + (L2 || C3)");
+      await driver.clear("input[name=mreza_count]");
+      await driver.type("input[name=mreza_count]", "4");
+      await driver.click("button[data-format=csv]");
+      await waitFor(driver, downloadShown);
+      const state = await driver.evaluate(teacherState);
+      const folder = await mkdtemp(join(tmpdir(), "acnet-"));
+      await writeFile(join(folder, "mreza.txt"), "mreza: R1 + (L2 || C3)\nf: 50\n");
+      const expected = zadaci(["--format", "csv", "--decimals", "10", "--mreza", join(folder, "mreza.txt"),
+                               "--count", "4", "--seed", "1", "--r", "1:100", "--l", "10m:500m", "--c", "10u:1000u"]);
+      assert.equal(expected.err, "");
+      assert.deepEqual(state.bytes, [...expected.out]);
+      assert.equal(state.message, "");
     });
 
     if (engine !== "chromium")
@@ -377,7 +566,39 @@ for (const engine of engines) {
       await page.waitForTimeout(500);
       await context.close();
       assert.ok(fetched.includes("/acnet-fazori.wasm"));
-      assert.deepEqual(fetched.filter((path) => path.includes("zadaci")), []);
+      assert.deepEqual(fetched.filter((path) => path.includes("zadaci") || path.includes("mreza")), []);
+    });
+
+    test("the page of any network is kept when first opened, never before, and then works offline", async () => {
+      const context = await driver.page.context().browser().newContext();
+      const page = await context.newPage();
+      const cached = (name) => page.evaluate((file) => caches.keys().then((names) => Promise.all(
+        names.map((n) => caches.open(n).then((c) => c.match(file))))).then((hits) => hits.some(Boolean)), name);
+      try {
+        await page.goto(origin + linkB);
+        await page.waitForFunction(() => !document.getElementById("rezultat").hidden);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction(() => caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n)
+          .then((c) => c.match("acnet-provjera.wasm"))))).then((hits) => hits.some(Boolean)));
+        assert.equal(await cached("acnet-mreza.wasm"), false);
+        assert.equal(await cached("mreza.js"), false);
+        const link = "/mreza.html?" + new URLSearchParams({ mreza: "R1 + L2 || C3", R1: "10", L2: "20m", C3: "100u",
+                                                            f: "50" });
+        await page.goto(origin + link);
+        await page.waitForFunction(() => document.getElementById("izvjestaj").textContent !== "");
+        for (const file of ["mreza.html", "mreza.js", "acnet-mreza.wasm"])
+          await page.waitForFunction((name) => caches.keys().then((names) => Promise.all(names.map((n) =>
+            caches.open(n).then((c) => c.match(name))))).then((hits) => hits.some(Boolean)), file);
+        const report = await page.evaluate(() => document.getElementById("izvjestaj").textContent);
+        await context.setOffline(true);
+        await page.goto(origin + link + "&provjera=1&Z3re=0&Z3im=31.83");
+        await page.waitForFunction(() => document.getElementById("sazetak").textContent !== "");
+        assert.equal(await page.evaluate(() => document.getElementById("izvjestaj").textContent), report);
+        assert.equal(await page.evaluate(() => document.getElementById("sazetak").textContent),
+                     "Prva pogreska: Z3, izgleda kao: kapacitet s pozitivnim predznakom");
+      } finally {
+        await context.close();
+      }
     });
 
     test("the result follows the fields; no message while a number is being typed", async () => {
@@ -440,6 +661,12 @@ for (const engine of engines) {
         ["the teacher's page", "/zadaci.html", null],
         ["checking one's own work", linkB + "&provjera=1&" + new URLSearchParams(slipInI1),
          () => document.getElementById("sazetak").textContent !== ""],
+        ["any network, empty", "/mreza.html", null],
+        ["any network, a broken line", "/mreza.html?mreza=R1+%2B+%28L2",
+         () => document.getElementById("poruka-mreze").textContent !== ""],
+        ["any network, with a result", networkLink, () => document.getElementById("izvjestaj").textContent !== ""],
+        ["any network, checked", networkLink + "&provjera=1&Z3re=0&Z3im=31.83",
+         () => document.getElementById("sazetak").textContent !== ""],
       ];
       for (const width of [360, 1280]) {
         await driver.page.setViewportSize({ width, height: width === 360 ? 740 : 900 });
@@ -459,6 +686,9 @@ for (const engine of engines) {
             await driver.page.screenshot({ path: join(screenshots, "page-360-result.png") });
             await driver.page.locator("#dijagram").screenshot({ path: join(screenshots, "page-360-diagram.png") });
           }
+          if (screenshots && name.startsWith("any network, "))
+            await driver.page.screenshot({ path: join(screenshots, `mreza-${width}-${name.slice(13).replace(/ /g, "-")}.png`),
+                                           fullPage: width === 1280 });
           if (screenshots && name === "with a result" && width === 1280)
             await driver.page.screenshot({ path: join(screenshots, "page-1280-result.png"), fullPage: true });
         }
