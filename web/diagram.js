@@ -60,8 +60,11 @@ export function panel(title, kind, arrows) {
                                class: a.dashed ? "isprekidano" : "" }));
     // The label beside the arrow's middle, kept inside the picture.
     const length = Math.hypot(x2 - x1, y2 - y1) || 1;
-    const lx = (x1 + x2) / 2 - 12 * (y2 - y1) / length;
-    const ly = (y1 + y2) / 2 + 12 * (x2 - x1) / length + 4;
+    // A dashed arrow's label on the other side: it often lies along a
+    // solid one (a pair's two branches share their voltage).
+    const side = a.dashed ? -12 : 12;
+    const lx = (x1 + x2) / 2 - side * (y2 - y1) / length;
+    const ly = (y1 + y2) / 2 + side * (x2 - x1) / length + 4;
     const label = svg("text", { x: Math.min(Math.max(lx, 12), width - 12),
                                 y: Math.min(Math.max(ly, 12), height - 4) });
     label.textContent = a.name;

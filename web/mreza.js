@@ -271,7 +271,7 @@ function showDiagram(text) {
   const arrows = (kind) => rows.filter((r) => r[0] === kind).map(([, name, line, x1, y1, x2, y2]) =>
     ({ name, from: [Number(x1), Number(y1)], to: [Number(x2), Number(y2)], dashed: line === "isprekidana" }));
   diagram.replaceChildren(
-    panel("Struje: u svakom paraleli struja je zbroj struja grana", "struje", arrows("struje")),
+    panel("Struje: u svakoj paraleli struja je zbroj struja grana", "struje", arrows("struje")),
     panel("Naponi: uzduz serije jedan za drugim, druga grana paralele isprekidano", "naponi",
           arrows("naponi")));
 }

@@ -38,6 +38,8 @@ TREE_NAMES = "src/network/network_tree.cpp"
 POLAR = "src/network/rectangular_form.cpp"
 QUANTITY = "src/description/quantity_text.cpp"
 DRAWING = "src/description/network_svg.cpp"
+PAGE_LISTS = "src/description/page_lists.cpp"
+DESCRIPTION = "src/description/network_description.cpp"
 NETWORK_RULES = "src/provjera/network_rules.cpp"
 NETWORK_KEYS = "src/zadaci/network_keys.cpp"
 TABLE_ROWS = "src/zadaci/table_rows.cpp"
@@ -482,6 +484,20 @@ SLIPS = [
     Slip("zadaci: a network's empty cell read as a number", NETWORK_KEYS,
          "            if (column_of[k] >= 0 && !trimmed(cells[k]).empty() &&",
          "            if (column_of[k] >= 0 &&"),
+    Slip("mreza: a pair's second current drawn from the start, not tip to tail", PAGE_LISTS,
+         "        add(true, current_name(t, b), false, middle, plus(middle, s.I[b]));",
+         "        add(true, current_name(t, b), false, start, plus(start, s.I[b]));"),
+    Slip("mreza: a pair's second branch's voltages not dashed", PAGE_LISTS,
+         "        voltages(n.parts[1], start, true);", "        voltages(n.parts[1], start, dashed);"),
+    Slip("mreza: f asked for where no L or C needs it", PAGE_LISTS,
+         "    if (needs_frequency(t))\n        fields.push_back({\"f\", \"f (Hz)\"});",
+         "    fields.push_back({\"f\", \"f (Hz)\"});"),
+    Slip("mreza: the line given apart counted from the description's column", DESCRIPTION,
+         "        if (!read_network_line(*given_line, d.tree, le)) {",
+         "        if (!read_network_line(*given_line, d.tree, le, 8)) {"),
+    Slip("zadaci: variants of a network need no f", NETWORK_KEYS,
+         "        (drawn && !check_complete(d, std::vector<bool>(d.tree.nodes.size(), true), e))) {",
+         "        false) {"),
     Slip("mreza: the rails inside the wider branch", DRAWING,
          "            c.width = std::max(a.width, b.width) + 4;  // two units for each rail",
          "            c.width = std::max(a.width, b.width) + 2;  // two units for each rail"),

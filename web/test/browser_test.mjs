@@ -5,15 +5,24 @@
 // the phasor diagram fits. In Chromium also: the live update, the offline
 // reload, and axe-core.
 //
-// The teacher's page in each engine: drawn variants and an uploaded table
-// give, byte for byte, what the native acnet-zadaci writes; a bad row's
-// message is shown and the rest is kept. In Chromium also: the sheets
-// print one A4 page a variant plus the key, the calculator's first load
-// fetches nothing of the teacher's page, and axe-core.
+// The page of any network in each engine: each textbook network typed,
+// drawn and solved as the native acnet-mreza solves it, and reopened from
+// its link; a broken line's message and place; a student's slip checked as
+// the native acnet-provjera --mreza checks it, the answers hidden until
+// given.
+//
+// The teacher's page in each engine: drawn variants (of the exercise and
+// of any network) and an uploaded table give, byte for byte, what the
+// native acnet-zadaci writes; a bad row's message is shown and the rest is
+// kept. In Chromium also: the sheets print one A4 page a variant plus the
+// key, the calculator's first load fetches nothing of the teacher's page or
+// of the page of any network, which is kept offline once opened, and
+// axe-core.
 //
 // node --test web/test/browser_test.mjs (WebKit under Xvfb: xvfb-run -a),
 // with ACNET_SITE (the built site, default build-wasm/site), ACNET_NATIVE
-// (the native acnet-fazori, default build/acnet-fazori), ACNET_ENGINES
+// (the native acnet-fazori, default build/acnet-fazori; ACNET_NATIVE_ZADACI,
+// ACNET_NATIVE_PROVJERA and ACNET_NATIVE_MREZA likewise), ACNET_ENGINES
 // (default "chromium,firefox,webkit") and optionally ACNET_SCREENSHOTS (a
 // folder for screenshots of the page at 360 and 1280 pixels, as doc/ has
 // them, and of the 360-pixel frame in each engine).
