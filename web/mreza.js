@@ -163,14 +163,18 @@ function culpritOf(err, from) {
   if (line)
     return field(from[Number(line[1])]);
   const missing = err.match(/^Greska: nedostaje (?:vrijednost za )?(\S+)/);
-  return missing ? field(missing[1]) ?? field(missing[1] + "re") : undefined;
+  if (!missing)
+    return undefined;
+  // A Z: the part not given.
+  const name = missing[1];
+  return field(name) ?? [field(name + "re"), field(name + "im")].find((f) => f && f.value.trim() === "");
 }
 
 // The values changed: the drawing with those given; once all are there,
 // the whole solution; a new line drawn first. When: "typing" (a message
-// would interrupt), "left"
-// (a field was left: its own message only), "press" (the message, the
-// field marked and focused, the answer brought into view).
+// would interrupt), "left" (a field was left: its own message only),
+// "press" (the message, the field marked and focused, the answer brought
+// into view).
 async function valuesChanged(when, left, lineNew = false) {
   if (lineRead === null)
     return;
@@ -202,6 +206,11 @@ async function valuesChanged(when, left, lineNew = false) {
   }
   if (answer.status === 0) {
     clearMessage();
+    // A pair in resonance: the program's warning, as nan and inf follow.
+    if (answer.err !== "") {
+      valuesBox.after(message);
+      message.textContent = answer.err.trim();
+    }
     report.textContent = answer.out;
     copy.textContent = "Kopiraj ispis";
     showParts(answer.out);

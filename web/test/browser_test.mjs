@@ -28,7 +28,7 @@
 // them, and of the 360-pixel frame in each engine).
 import { describe, test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtemp, readFile, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
@@ -154,11 +154,8 @@ function descriptionOf(values) {
 
 // What the native acnet-mreza writes for a line and its values.
 function mreza(args, input = "") {
-  try {
-    return { out: execFileSync(nativeMreza, args, { input, stdio: ["pipe", "pipe", "pipe"] }).toString(), err: "" };
-  } catch (e) {
-    return { out: e.stdout.toString(), err: e.stderr.toString() };
-  }
+  const run = spawnSync(nativeMreza, args, { input });
+  return { out: run.stdout.toString(), err: run.stderr.toString() };
 }
 
 const networkLink = "/mreza.html?" + new URLSearchParams({ mreza: "R1 + L2 || C3", R1: "10", L2: "20m",
@@ -477,6 +474,15 @@ for (const engine of engines) {
       assert.equal(await driver.evaluate(() => document.getElementById("poruka-mreze").textContent), "");
       assert.equal(await driver.evaluate(() => document.querySelector("input[name=mreza]").hasAttribute("aria-invalid")),
                    false);
+      // A pair in resonance: the answer with its nan, and the program's
+      // warning naming the step.
+      const resonant = { Z1re: "1", Z1im: "0", Z2re: "1", Z2im: "1", Z3re: "-1", Z3im: "-1" };
+      await driver.goto(origin + "/mreza.html?" + new URLSearchParams({ mreza: "Z1 + Z2 || Z3", ...resonant }));
+      await waitFor(driver, networkShown);
+      const warned = mreza(["--mreza", "Z1 + Z2 || Z3"], descriptionOf({ ...resonant, U: "220", U_kut: "0" }));
+      assert.ok(warned.err.startsWith("Upozorenje: Z23 = Z2 || Z3 je u rezonanciji"));
+      assert.equal(await driver.evaluate(() => document.getElementById("poruka").textContent), warned.err.trim());
+      assert.equal(await driver.evaluate(() => document.getElementById("izvjestaj").textContent), warned.out);
     });
 
     test("any network: a slip in a capacitor's reactance checked as natively, the answers hidden till given", async () => {
