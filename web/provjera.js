@@ -208,9 +208,20 @@ export function start(partsElement, summaryElement, entriesInput, addressValues,
         revealed.add(dd.line);
         showValue(dd);
       }
+    showConsoleText(true);
   };
+  showConsoleText(false);
   summary.after(showAll);
   render();
+}
+
+// The program's whole text, which holds every answer, and its copy button:
+// hidden with the answers.
+function showConsoleText(shown) {
+  for (const id of ["izvjestaj", "kopiraj"]) {
+    const e = document.getElementById(id);
+    (e.closest("details") ?? e).hidden = !shown;
+  }
 }
 
 // The mode closed: the fields gone, every value shown again.
@@ -218,6 +229,7 @@ export function stop() {
   ++latest;
   summary.textContent = "";
   showAll.remove();
+  showConsoleText(true);
   for (const dd of parts.querySelectorAll("dd")) {
     if (!dd.line)
       continue;

@@ -522,8 +522,13 @@ for (const engine of engines) {
       // The three lines given show their answers; the rest stay hidden
       // until "Pokazi sve".
       assert.equal(await driver.evaluate(hidden), lines - 3);
+      // The program's whole text holds every answer: hidden with them.
+      const consoleShown = () => !document.getElementById("izvjestaj").closest("details").hidden
+        && !document.getElementById("kopiraj").hidden;
+      assert.equal(await driver.evaluate(consoleShown), false);
       await driver.click("#pokazi-sve");
       assert.equal(await driver.evaluate(hidden), 0);
+      assert.equal(await driver.evaluate(consoleShown), true);
       // The exercise's check names each field too.
       await driver.goto(origin + linkB + "&provjera=1");
       await waitFor(driver, () => document.querySelector("input[name=I4_ef]") !== null);
