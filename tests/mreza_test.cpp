@@ -489,6 +489,30 @@ TEST(Mreza, SameOutputAsAnotherBuild)
 // At a terminal, with no file: the line, then each element's value in the
 // order written, re-asking a slip as acnet does; the report is worked
 // input B's.
+// With the line on the command line: at a terminal only the values are
+// asked for, and a form's fields or drawing wait for nothing.
+TEST(Terminal, MrezaWithTheLineGivenAsksOnlyForValues)
+{
+    std::vector<std::string> command = mreza_command();
+    command.insert(command.end(), {"--mreza", "R1 + R2 || R3"});
+    terminal_run run(false, command);
+    ASSERT_GE(run.child, 0);
+    std::string expected = "Unesi R1 (ohm) ";
+    ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
+    run.type("10\n20\n30\n");
+    expected += "Unesi R2 (ohm) Unesi R3 (ohm) ";
+    ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
+    EXPECT_EQ(0, run.status());
+
+    command.push_back("--polja");
+    terminal_run fields(false, command);
+    ASSERT_GE(fields.child, 0);
+    EXPECT_TRUE(screen_shows(fields.screen, fields.seen,
+                             with_crlf("R1\tR1 (ohm)\nR2\tR2 (ohm)\nR3\tR3 (ohm)\nU\tU (V)\n"
+                                       "U_kut\tU - kut (stupnjevi)\n")));
+    EXPECT_EQ(0, fields.status());
+}
+
 TEST(Terminal, MrezaAsksForTheLineAndEachValue)
 {
     terminal_run run(false, mreza_command());

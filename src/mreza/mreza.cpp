@@ -238,7 +238,8 @@ int run_mreza(int argc, char** argv)
     if (!o.input.empty())
         described = read_description_file(o.input, d, values_required, line);
     else if (terminal && !values_required)
-        described = read_description_file("-", d, false, line);
+        // The drawing or the fields of a line given: nothing to wait for.
+        described = o.has_line ? network_given(o.line, d) : read_description_file("-", d, false);
     else if (terminal)
         described = o.has_line ? network_given(o.line, d) && read_element_values(d, true, true)
                                : ask_for_network(d, true);
