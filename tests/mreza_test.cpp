@@ -494,17 +494,22 @@ TEST(Mreza, SameOutputAsAnotherBuild)
 TEST(Terminal, MrezaWithTheLineGivenAsksOnlyForValues)
 {
     std::vector<std::string> command = mreza_command();
-    command.insert(command.end(), {"--mreza", "R1 + R2 || R3"});
+    command.insert(command.end(), {"--mreza", "Z1 + Z4 || (Z5 + Z2 || Z3)"});
     terminal_run run(false, command);
     ASSERT_GE(run.child, 0);
-    std::string expected = "Unesi R1 (ohm) ";
+    std::string expected = "Unesi Z1 - realni dio ";
     ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
-    run.type("10\n20\n30\n");
-    expected += "Unesi R2 (ohm) Unesi R3 (ohm) ";
-    ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
+    // Worked input B, in the order the elements appear.
+    run.type("5 5\n15 0\n3 4\n10 -20\n8 6\n");
+    expected += "Unesi Z1 - imaginarni dio Unesi Z4 - realni dio Unesi Z4 - imaginarni dio "
+                "Unesi Z5 - realni dio Unesi Z5 - imaginarni dio Unesi Z2 - realni dio "
+                "Unesi Z2 - imaginarni dio Unesi Z3 - realni dio Unesi Z3 - imaginarni dio " +
+                with_crlf(report_B);
+    EXPECT_TRUE(screen_shows(run.screen, run.seen, expected));
     EXPECT_EQ(0, run.status());
 
-    command.push_back("--polja");
+    command = mreza_command();
+    command.insert(command.end(), {"--mreza", "R1 + R2 || R3", "--polja"});
     terminal_run fields(false, command);
     ASSERT_GE(fields.child, 0);
     EXPECT_TRUE(screen_shows(fields.screen, fields.seen,
