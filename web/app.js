@@ -2,7 +2,7 @@
 // out what it writes. Every digit on the page is the program's text; numbers
 // are read only to place the arrows of the phasor diagram.
 import { loadModule, runCommand } from "./wasi.js";
-import { element, panel, plus, valueElement } from "./diagram.js";
+import { element, offerCopy, panel, plus, valueElement } from "./diagram.js";
 
 const program = self.acnetFazori ?? loadModule("acnet-fazori.wasm");
 
@@ -219,15 +219,7 @@ for (const f of fields) {
   f.addEventListener("change", () => compute("left", f));
 }
 
-copy.addEventListener("click", async () => {
-  try {
-    await navigator.clipboard.writeText(report.textContent);
-    copy.textContent = "Kopirano";
-  } catch {
-    report.closest("details").open = true;
-    getSelection().selectAllChildren(report);
-  }
-});
+offerCopy(copy, report);
 
 // Opened with entries in the address (a link, a bookmark, or the form sent
 // before this script ran): the same calculation, its answer shown.

@@ -1,6 +1,6 @@
 // What the calculator and the page for any network lay out alike: a
-// quantity's value as the program writes it, and a panel of the phasor
-// diagram. Numbers are read only to place the arrows.
+// quantity's value as the program writes it, the copy button, and a panel
+// of the phasor diagram. Numbers are read only to place the arrows.
 
 export function element(tag, text, className) {
   const e = document.createElement(tag);
@@ -19,6 +19,20 @@ export function valueElement(value) {
     shown.append(element("span", piece), " ");
   shown.lastChild.remove();
   return shown;
+}
+
+// The copy button under the program's text: to the clipboard, or, where the
+// browser refuses, the text opened and selected for the user to copy.
+export function offerCopy(button, text) {
+  button.addEventListener("click", async () => {
+    try {
+      await navigator.clipboard.writeText(text.textContent);
+      button.textContent = "Kopirano";
+    } catch {
+      text.closest("details").open = true;
+      getSelection().selectAllChildren(text);
+    }
+  });
 }
 
 const svgNS = "http://www.w3.org/2000/svg";

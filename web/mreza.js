@@ -4,7 +4,7 @@
 // places the phasor diagram's arrows; this script only lays out what it
 // writes. Every digit on the page is the program's text.
 import { loadModule, runCommand } from "./wasi.js";
-import { element, panel, valueElement } from "./diagram.js";
+import { element, offerCopy, panel, valueElement } from "./diagram.js";
 
 const program = self.acnetMreza ?? loadModule("acnet-mreza.wasm");
 
@@ -342,15 +342,7 @@ for (const link of document.querySelectorAll(".primjeri a"))
     lineChanged().then(() => lineField.focus());
   });
 
-copy.addEventListener("click", async () => {
-  try {
-    await navigator.clipboard.writeText(report.textContent);
-    copy.textContent = "Kopirano";
-  } catch {
-    report.closest("details").open = true;
-    getSelection().selectAllChildren(report);
-  }
-});
+offerCopy(copy, report);
 
 // Opened with a line in the address (a link, a bookmark, or the form sent
 // before this script ran): its fields, its values, its answer.
