@@ -59,24 +59,54 @@ series_coefficients make_series_coefficients()
     return c;
 }
 
+// The same values at every call, worked out once: at the first call,
+// after the floating-point state is set, never before main.
+const series_coefficients& coefficients()
+{
+    static const series_coefficients c = make_series_coefficients();
+    return c;
+}
+
+// The nearest eighth to small / large; any k near it keeps |u| below 1/15.
+int nearest_eighth(Real small, Real large)
+{
+    return int(Real(E(8.0f) * E(small) / E(large)) + 0.5f);
+}
+
+// atan(small / large) in degrees, for 0 < small <= large, both finite, in
+// plain Extended arithmetic: the same method with the table's and the
+// coefficients' hi parts, the series to u^17. Error bound, with e = 2^-64:
+// u within e, u^2 within 3e, the series (close to 1, each later term under
+// 1/225 of the one before) within 3e, the product with u and 180/pi within
+// 7e, cut off under 2^-74; the table within e, and atan(u), under 3.9
+// degrees, at most 0.53 of atan(k/8) when k > 0, so the sum is within 11e
+// of the exact angle, relative to it. Reflected from 90 or 180 degrees, the
+// error grows by at most 2e: under 2^-60 in all.
+E first_octant_degrees_near(Real small, Real large)
+{
+    const int k = nearest_eighth(small, large);
+    E c = E(Real(k)) / E(8.0f);
+    E u = (E(small) - c * E(large)) / (E(large) + c * E(small));
+    E u2 = u * u;
+    E series = coefficients().term[8].hi;
+    for (int n = 7; n >= 0; --n)
+        series = coefficients().term[n].hi + u2 * series;
+    return value_of(eighth_angle[k]).hi + u * series * value_of(degrees_per_radian).hi;
+}
+
 // atan(small / large) in degrees, for 0 < small <= large, both finite.
 wide first_octant_degrees(Real small, Real large)
 {
-    // The same values at every call, worked out once: at the first call,
-    // after the floating-point state is set, never before main.
-    static const series_coefficients coefficients = make_series_coefficients();
-
-    // The nearest eighth; any k near it keeps |u| below 1/15.
-    int k = int(Real(E(8.0f) * E(small) / E(large)) + 0.5f);
+    const int k = nearest_eighth(small, large);
     E c = E(Real(k)) / E(8.0f);
     wide u = quotient(E(small) - c * E(large), E(large) + c * E(small));
 
     // atan(u) = u * (1 - u^2/3 + u^4/5 - ... + u^32/33): Horner in u^2.
     // |u|^34 / 35 < 2^-136, far below the bound.
     wide u2 = times(u, u);
-    wide series = coefficients.term[16];
+    wide series = coefficients().term[16];
     for (int n = 15; n >= 0; --n)
-        series = plus(coefficients.term[n], times(u2, series));
+        series = plus(coefficients().term[n], times(u2, series));
     wide atan_u = times(times(u, series), value_of(degrees_per_radian));
     return plus(value_of(eighth_angle[k]), atan_u);
 }
@@ -95,8 +125,22 @@ Real upper_half_angle(Real x, Real b)
     if (std::isinf(a))
         return left ? 180.0f : 0.0f;
 
-    // Both finite and non-zero: one octant, then reflected.
+    // Both finite and non-zero: one octant, then reflected. First in
+    // Extended alone, within 2^-60 of the exact angle: where every value
+    // within 2^-50 of it rounds to one Real, so does the exact angle, and
+    // that Real is the answer. Only an angle that close to a half-way point
+    // between two Reals, about one in 2^26, needs the 128-bit sum.
     const bool steep = b > a;
+    E first = steep ? first_octant_degrees_near(a, b) : first_octant_degrees_near(b, a);
+    if (steep)
+        first = E(90.0f) - first;
+    if (left)
+        first = E(180.0f) - first;
+    const E margin = first * E(0x1p-50f);
+    const Real below = Real(first - margin), above = Real(first + margin);
+    if (below == above)
+        return below;
+
     wide angle = steep ? first_octant_degrees(a, b) : first_octant_degrees(b, a);
     if (steep)
         angle = plus({E(90.0f), E(0.0f)}, {E(0.0f) - angle.hi, E(0.0f) - angle.lo});
