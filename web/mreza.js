@@ -4,7 +4,7 @@
 // places the phasor diagram's arrows; this script only lays out what it
 // writes. Every digit on the page is the program's text.
 import { loadModule, runCommand } from "./wasi.js";
-import { element, offerCopy, panel, valueElement } from "./diagram.js";
+import { element, offerCopy, panel, updateValue, valueElement } from "./diagram.js";
 
 const program = self.acnetMreza ?? loadModule("acnet-mreza.wasm");
 
@@ -66,12 +66,61 @@ function keepAddress() {
   history.replaceState(null, "", lineField.value || checking() ? "?" + new URLSearchParams(pairs) : location.pathname);
 }
 
-// The program's SVG, as a node of this page.
-function picture(svgText) {
-  const svg = document.importNode(new DOMParser().parseFromString(svgText, "image/svg+xml").documentElement, true);
+// The program's SVG, as a node of this page; the same drawing again (a
+// value that only its solution shows changed) is left as it stands.
+let drawn = "";
+function draw(svgText) {
+  if (svgText === drawn && drawing.firstChild)
+    return;
+  if (drawing.firstChild && sameShape(drawn, svgText))
+    return;
+  drawn = svgText;
+  // The HTML parser takes the program's own markup (its texts escaped where
+  // they are written) several times faster than an XML parser and a copy.
+  drawing.innerHTML = svgText;
+  const svg = drawing.firstElementChild;
   svg.setAttribute("role", "img");
   svg.setAttribute("aria-label", svg.querySelector("title")?.textContent ?? "Mreza");
-  return svg;
+}
+
+// A value of the same length changes only its label: where that is all
+// that changed, line for line, the labels' texts are written into the
+// drawing shown. The program writes one element a line.
+function sameShape(before, after) {
+  const old = before.split("\n"), now = after.split("\n");
+  if (old.length !== now.length)
+    return false;
+  const text = /^<text [^>]*>([^<]*)<\/text>$/;
+  const changed = [];
+  let texts = 0;
+  for (let k = 0; k < now.length; ++k) {
+    const wasText = old[k].startsWith("<text ");
+    if (old[k] !== now[k]) {
+      const a = old[k].match(text), b = now[k].match(text);
+      if (!a || !b || a[0].slice(0, -a[1].length - 7) !== b[0].slice(0, -b[1].length - 7))
+        return false;
+      changed.push([texts, b[1]]);
+    }
+    texts += wasText;
+  }
+  const shownTexts = drawing.querySelectorAll("text");
+  for (const [k, escaped] of changed)
+    shownTexts[k].textContent = escaped.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
+  drawn = after;
+  return true;
+}
+
+// The address after the answer is shown, not before: the browser takes a
+// few milliseconds to change it, and a keystroke's frame is the answer's.
+let addressDue = false;
+function keepAddressSoon() {
+  if (addressDue)
+    return;
+  addressDue = true;
+  setTimeout(() => {
+    addressDue = false;
+    keepAddress();
+  }, 50);
 }
 
 // A field for each value, kept (with what was typed) where the new line
@@ -178,7 +227,7 @@ function culpritOf(err, from) {
 async function valuesChanged(when, left, lineNew = false) {
   if (lineRead === null)
     return;
-  keepAddress();
+  keepAddressSoon();
   const ticket = ++latest;
   const line = lineRead;
   const { input, from } = description();
@@ -191,14 +240,14 @@ async function valuesChanged(when, left, lineNew = false) {
     if (ticket !== latest)
       return;
     if (sketch.status === 0)
-      drawing.replaceChildren(picture(sketch.out));
+      draw(sketch.out);
   }
   const answer = whole ? await run(["--mreza", line, "--svg", "/nacrt.svg", "--fazori", "/fazori.txt"], input, {})
                        : await run(["--mreza", line, "--nacrt"], input);
   if (ticket !== latest)
     return;
   if (answer.status === 0)
-    drawing.replaceChildren(picture(whole ? decoded(answer.files.get("nacrt.svg")) : answer.out));
+    draw(whole ? decoded(answer.files.get("nacrt.svg")) : answer.out);
   if (!whole && answer.status === 0) {
     result.hidden = true;
     clearMessage();
@@ -236,6 +285,10 @@ async function valuesChanged(when, left, lineNew = false) {
   }
 }
 
+// The report's labels and each line's value as the program wrote them, as
+// they are shown.
+const shown = { labels: "", values: [] };
+
 // Each line of the report as its label above its value; a step's label
 // says what it combines ("Z23 = Z2 || Z3").
 function showParts(text) {
@@ -246,15 +299,19 @@ function showParts(text) {
       : (line.match(/^(.*?) je +(\S.*)$/) ?? line.match(/^(.*) = +(\S.*)$/)).slice(1)) };
   });
   // The same network with other values: only the values' texts change, so
-  // only they are written (a keystroke must not lay out the whole page).
-  const labels = [...parts.querySelectorAll("dt")];
-  const same = !checking() && labels.length === blocks.reduce((n, b) => n + b.lines.length, 0)
-    && blocks.flatMap((b) => b.lines).every(([label], k) => labels[k].textContent === label);
+  // only the changed ones are written (a keystroke must not lay out, or
+  // even build, the whole page).
+  const lines = blocks.flatMap((b) => b.lines);
+  const labels = lines.map(([label]) => label).join("\n");
+  const same = !checking() && labels === shown.labels;
+  const before = shown.values;
+  shown.labels = labels;
+  shown.values = lines.map(([, value]) => value);
   if (same) {
-    blocks.flatMap((b) => b.lines).forEach(([, value], k) => {
-      const shown = valueElement(value);
-      if (labels[k].nextElementSibling.textContent !== shown.textContent)
-        labels[k].nextElementSibling.replaceWith(shown);
+    const terms = parts.querySelectorAll("dt");
+    lines.forEach(([, value], k) => {
+      if (before[k] !== value)
+        updateValue(terms[k].nextElementSibling, value);
     });
     return;
   }
@@ -279,10 +336,13 @@ function showDiagram(text) {
   }
   const arrows = (kind) => rows.filter((r) => r[0] === kind).map(([, name, line, x1, y1, x2, y2]) =>
     ({ name, from: [Number(x1), Number(y1)], to: [Number(x2), Number(y2)], dashed: line === "isprekidana" }));
-  diagram.replaceChildren(
-    panel("Struje: u svakoj paraleli struja je zbroj struja grana", "struje", arrows("struje")),
+  const [currents, voltages] = diagram.querySelectorAll("figure");
+  const shown = [
+    panel("Struje: u svakoj paraleli struja je zbroj struja grana", "struje", arrows("struje"), currents),
     panel("Naponi: uzduz serije jedan za drugim, druga grana paralele isprekidano", "naponi",
-          arrows("naponi")));
+          arrows("naponi"), voltages)];
+  if (shown[0] !== currents || shown[1] !== voltages)
+    diagram.replaceChildren(...shown);
 }
 
 // Checking one's own work: the module, loaded when the mode is opened.

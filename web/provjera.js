@@ -88,7 +88,10 @@ async function judge() {
   // The prompts stand on the first line; a verdict line begins with its
   // result's name.
   const said = answer.status === 0 ? answer.out.split("\n").slice(1) : [];
-  const first = said.find((l) => l.startsWith("Prva pogreska: ") || l === "Nema pogreske");
+  // Before any value is given there is nothing to judge: no verdict line,
+  // not even "Nema pogreske".
+  const first = results.length === 0 ? undefined
+    : said.find((l) => l.startsWith("Prva pogreska: ") || l === "Nema pogreske");
   for (const r of rendered) {
     const verdict = verdictOf(r.name);
     const line = said.find((l) => l.startsWith(r.name + ": "));
@@ -127,9 +130,11 @@ function element(tag, attributes, text) {
 }
 
 // A line's value is shown once the student has given every part of it, or
-// asked to see it.
+// asked to see it. A line with nothing to give (a balance's sum, the
+// source's rectangular form, a typed value as stored) only when asked.
 function showValue(dd) {
-  const given = dd.results.every((r) => r.keys.every((k) => (values.get(k) ?? "").trim() !== ""));
+  const given = dd.results.length > 0
+    && dd.results.every((r) => r.keys.every((k) => (values.get(k) ?? "").trim() !== ""));
   const shown = given || revealed.has(dd.line);
   dd.querySelector(".vrijednost").hidden = !shown;
   dd.querySelector(".pokazi").hidden = shown;
@@ -143,12 +148,13 @@ export function render() {
     const title = section.querySelector("h2").textContent;
     [...section.querySelectorAll("dd")].forEach((dd, k) => {
       const label = dd.previousElementSibling.textContent;
-      const results = network ? network.resultsOf(title, label) : exercise[s]?.[k];
-      if (!results)
+      // The network's line, as typed, is data, not an answer.
+      if (network && label === "Mreza")
         return;
+      const results = (network ? network.resultsOf(title, label) : exercise[s]?.[k]) ?? [];
       rendered.push(...results);
       dd.results = results;
-      dd.line = results.map((r) => r.name).join(" ");
+      dd.line = results.length > 0 ? results.map((r) => r.name).join(" ") : `${title}: ${label}`;
       const value = element("div", { class: "vrijednost" });
       value.append(...dd.childNodes);
       const show = element("button", { type: "button", class: "pokazi", "aria-label": `Pokazi ${label}` }, "Pokazi");
@@ -157,6 +163,9 @@ export function render() {
         showValue(dd);
       });
       dd.append(value, show);
+      showValue(dd);
+      if (results.length === 0)
+        return;
       const row = element("div", { class: "tvoje" });
       for (const r of results) {
         const group = element("div", { class: "polja" });
@@ -180,7 +189,6 @@ export function render() {
         row.append(group, element("p", { class: "presuda", id: "presuda-" + r.name }));
       }
       dd.append(row);
-      showValue(dd);
     });
   });
   judge();
@@ -215,13 +223,15 @@ export function start(partsElement, summaryElement, entriesInput, addressValues,
   render();
 }
 
-// The program's whole text, which holds every answer, and its copy button:
-// hidden with the answers.
+// The program's whole text, which holds every answer, its copy button and
+// the phasor diagram, whose arrows show the answers' directions: hidden
+// with the answers.
 function showConsoleText(shown) {
-  for (const id of ["izvjestaj", "kopiraj"]) {
+  for (const id of ["izvjestaj", "kopiraj", "dijagram"]) {
     const e = document.getElementById(id);
     (e.closest("details") ?? e).hidden = !shown;
   }
+  document.getElementById("dijagram").previousElementSibling.hidden = !shown;
 }
 
 // The mode closed: the fields gone, every value shown again.

@@ -177,10 +177,11 @@ before(async () => {
   server = createServer(async (request, response) => {
     const url = new URL(request.url, "http://x");
     // The page in a frame 360 pixels wide, with the frame's own query.
-    if (url.pathname === "/frame360.html") {
+    const framed = { "/frame360.html": "/", "/frame360-mreza.html": "/mreza.html" }[url.pathname];
+    if (framed) {
       response.writeHead(200, { "content-type": "text/html" });
       response.end("<!DOCTYPE html><meta charset=utf-8><style>body{margin:0}iframe{border:0}</style>"
-                   + `<iframe width=360 height=740 src="/${url.search}"></iframe>`);
+                   + `<iframe width=360 height=740 src="${framed}${url.search}"></iframe>`);
       return;
     }
     const path = normalize(decodeURIComponent(url.pathname));
@@ -431,6 +432,9 @@ for (const engine of engines) {
         const expected = mreza(["--mreza", network.line], descriptionOf(values));
         assert.equal(expected.err, "");
         await waitFor(driver, (text) => document.getElementById("izvjestaj").textContent === text, expected.out);
+        // The address follows the answer.
+        await waitFor(driver, (given) => Object.entries(given).every(
+          ([key, value]) => new URLSearchParams(location.search).get(key) === value), network.values);
         state = await driver.evaluate(networkState);
         // Every element's box holds its name; the values given show.
         for (const name of network.elements)
@@ -535,6 +539,76 @@ for (const engine of engines) {
       assert.deepEqual(await driver.evaluate(() => ["I4re", "I4_ef", "I4_mod"].map(
         (n) => document.querySelector(`input[name=${n}]`).labels[0].textContent)),
                        ["Tvoj I4 - realni dio", "Tvoj I4_ef", "Tvoj I4 - modul"]);
+    });
+
+    test("the check open with nothing typed gives nothing away, on both pages; a value typed is judged", async () => {
+      // What the page shows of the result: its text as read, the verdicts,
+      // the first wrong step, whether the phasor diagram is shown.
+      const shown = () => ({
+        text: document.getElementById("rezultat").innerText,
+        verdicts: [...document.querySelectorAll(".presuda")].map((p) => p.textContent).filter(Boolean),
+        summary: document.getElementById("sazetak").textContent,
+        diagram: document.getElementById("dijagram").offsetParent !== null,
+      });
+      const folder = await mkdtemp(join(tmpdir(), "acnet-"));
+      await writeFile(join(folder, "rlc.txt"), "mreza: R1 + L2 || C3\nR1: 10\nL2: 20m\nC3: 100u\nf: 50\n");
+      const pages = [
+        { link: linkB, report: nativeReport(B), typed: [["Z23re", "9.62"], ["Z23im", "1.92"]],
+          line: "Z3 par Z2 = ", verdict: "✓ tocno", summary: "Nema pogreske" },
+        { link: networkLink, report: mreza([join(folder, "rlc.txt")]).out,
+          typed: [["Z3re", "0"], ["Z3im", "31.83"]], line: "Z3 (C3) je ", verdict: "✗ netocno, izgleda kao: kapacitet s pozitivnim predznakom",
+          summary: "Prva pogreska: Z3, izgleda kao: kapacitet s pozitivnim predznakom" },
+      ];
+      for (const { link, report, typed, line, verdict, summary } of pages) {
+        await driver.goto(origin + link);
+        await waitFor(driver, resultShown);
+        await driver.click("#provjera");
+        await waitFor(driver, () => document.querySelector("input[name=Z3im]") !== null);
+        // No number the program computed is shown, the balance's sums, the
+        // source's rectangular form and the typed values as stored among
+        // them: each is written with ten decimals.
+        const numbers = (text) => [...new Set(text.match(/-?\d+\.\d{10}/g) ?? [])];
+        assert.ok(numbers(report).length > 20, link);
+        const before = await driver.evaluate(shown);
+        assert.deepEqual(numbers(before.text), [], link);
+        assert.deepEqual(before.verdicts, [], link);
+        assert.equal(before.summary, "", link);
+        assert.equal(before.diagram, false, link);
+        for (const [name, value] of typed)
+          await driver.type(`input[name=${name}]`, value);
+        await waitFor(driver, (text) => document.getElementById("sazetak").textContent === text, summary);
+        const after = await driver.evaluate(shown);
+        assert.deepEqual(after.verdicts, [verdict], link);
+        // The value given is shown beside it; the rest stay hidden.
+        assert.deepEqual(numbers(after.text), numbers(report.split("\n").find((l) => l.startsWith(line))), link);
+      }
+    });
+
+    test("any network: a ladder of three sections drawn at 11 px or more at 360 pixels, scrolled in its own box", async () => {
+      const ladder = textbook.find((t) => t.line.startsWith("R1 + C2 ||"));
+      await driver.goto(origin + "/frame360-mreza.html?" + new URLSearchParams({ mreza: ladder.line, ...ladder.values }));
+      await driver.enterFrame();
+      try {
+        await waitFor(driver, networkShown);
+        const drawing = await driver.evaluate(() => {
+          const box = document.getElementById("nacrt"), svg = box.querySelector("svg");
+          const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+          const sizes = [...svg.querySelectorAll("text")].map((t) => parseFloat(getComputedStyle(t).fontSize) * scale);
+          return { smallest: Math.min(...sizes), texts: sizes.length, page: document.documentElement.scrollWidth,
+                   innerWidth, box: box.getBoundingClientRect().right, scrolls: box.scrollWidth > box.clientWidth,
+                   focusable: box.tabIndex === 0 };
+        });
+        assert.equal(drawing.innerWidth, 360);
+        assert.ok(drawing.texts >= 2 * ladder.elements.length, `${drawing.texts} texts`);
+        assert.ok(drawing.smallest >= 11, `text ${drawing.smallest} px`);
+        // The drawing scrolls, not the page.
+        assert.ok(drawing.scrolls);
+        assert.ok(drawing.page <= 360, `page ${drawing.page} px wide`);
+        assert.ok(drawing.box <= 360);
+        assert.ok(drawing.focusable);
+      } finally {
+        await driver.leaveFrame();
+      }
     });
 
     test("the teacher's page: variants of any network, byte for byte the native program's", async () => {
