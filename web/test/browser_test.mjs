@@ -415,6 +415,9 @@ for (const engine of engines) {
         await driver.type("input[name=mreza]", network.line);
         await waitFor(driver, (n) => document.querySelectorAll("#vrijednosti input").length === n,
                       Object.keys(network.values).length + ("U" in network.values ? 0 : 2));
+        // The fields come from one run, the drawing from the next.
+        await waitFor(driver, (n) => document.querySelectorAll("#nacrt svg rect[data-element]").length === n,
+                      network.elements.length);
         let state = await driver.evaluate(networkState);
         assert.deepEqual(state.drawn, network.elements, network.line);
         // The fields in the order of the line, named and labelled as the
