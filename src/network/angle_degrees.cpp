@@ -46,9 +46,12 @@ const wide_constant eighth_angle[9] = {
 const wide_constant degrees_per_radian =
     {{0x1.ca5dc2p+5f, -0x1.670f82p-21f, -0x1.1e8000p-49f, 0x1.52ea70p-63f, -0x1.7e5b50p-91f, -0x1.468000p-117f}};
 
-// The series' coefficients (-1)^n / (2n + 1), n = 0 to 16, each hi + lo.
+// The series' coefficients (-1)^n / (2n + 1), n = 0 to 16, each hi + lo;
+// and the hi parts of the table and of 180 / pi, for the first estimate.
 struct series_coefficients {
     wide term[17];
+    E eighth_angle_hi[9];
+    E degrees_per_radian_hi;
 };
 
 series_coefficients make_series_coefficients()
@@ -56,6 +59,9 @@ series_coefficients make_series_coefficients()
     series_coefficients c;
     for (int n = 0; n <= 16; ++n)
         c.term[n] = quotient(E(n % 2 == 0 ? 1.0f : -1.0f), E(Real(2 * n + 1)));
+    for (int k = 0; k <= 8; ++k)
+        c.eighth_angle_hi[k] = value_of(eighth_angle[k]).hi;
+    c.degrees_per_radian_hi = value_of(degrees_per_radian).hi;
     return c;
 }
 
@@ -84,14 +90,15 @@ int nearest_eighth(Real small, Real large)
 // error grows by at most 2e: under 2^-60 in all.
 E first_octant_degrees_near(Real small, Real large)
 {
+    const series_coefficients& constants = coefficients();
     const int k = nearest_eighth(small, large);
-    E c = E(Real(k)) / E(8.0f);
+    E c = E(Real(k)) * E(0.125f);  // k / 8, exact
     E u = (E(small) - c * E(large)) / (E(large) + c * E(small));
     E u2 = u * u;
-    E series = coefficients().term[8].hi;
+    E series = constants.term[8].hi;
     for (int n = 7; n >= 0; --n)
-        series = coefficients().term[n].hi + u2 * series;
-    return value_of(eighth_angle[k]).hi + u * series * value_of(degrees_per_radian).hi;
+        series = constants.term[n].hi + u2 * series;
+    return constants.eighth_angle_hi[k] + u * series * constants.degrees_per_radian_hi;
 }
 
 // atan(small / large) in degrees, for 0 < small <= large, both finite.

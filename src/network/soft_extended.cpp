@@ -84,9 +84,15 @@ wide multiply(std::uint64_t a, std::uint64_t b)
     return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), middle << 32 | (p00 & half)};
 }
 
-// The position of the highest set bit of a non-zero value.
+// The position of the highest set bit of a non-zero value. Every result
+// rounds through here. C++17 has no standard way to count leading zeros
+// (std::countl_zero is C++20); GCC and Clang, which build every platform
+// here, have one instruction or a short sequence for it.
 int leading_bit(std::uint64_t x)
 {
+#if defined(__GNUC__)
+    return 63 - __builtin_clzll(x);
+#else
     int position = 0;
     for (int step = 32; step > 0; step /= 2) {
         if (x >> step != 0) {
@@ -95,11 +101,32 @@ int leading_bit(std::uint64_t x)
         }
     }
     return position;
+#endif
 }
 
 int leading_bit(wide m)
 {
     return m.high != 0 ? 64 + leading_bit(m.high) : leading_bit(m.low);
+}
+
+// The next 32-bit digit of r / b, r < b, b with its top bit set:
+// floor(r * 2^32 / b), r becoming the remainder. Knuth's algorithm D with
+// a divisor of two 32-bit digits: the trial digit from b's top half is at
+// most two too large, and the test with the lower half makes it exact, so
+// the remainder, below b, comes out exactly in 64-bit arithmetic.
+std::uint64_t quotient_digit(std::uint64_t& r, std::uint64_t b)
+{
+    const std::uint64_t base = std::uint64_t(1) << 32;
+    const std::uint64_t b1 = b >> 32, b0 = b & (base - 1);
+    std::uint64_t q = r / b1, rest = r - q * b1;
+    while (q >= base || q * b0 > rest << 32) {
+        --q;
+        rest += b1;
+        if (rest >= base)
+            break;
+    }
+    r = (r << 32) - q * b;
+    return q;
 }
 
 soft_extended special(kind what, bool negative)
@@ -312,20 +339,18 @@ soft_extended operator/(soft_extended a, soft_extended b)
         return a.what == kind::zero ? invalid() : special(kind::infinity, negative);
     if (a.what == kind::zero)
         return special(kind::zero, negative);
-    // Long division, one quotient bit a step: floor(a * 2^66 / b). Both
-    // significands have their top bit set, so the quotient has 66 or 67
-    // bits, two or three below the 64 kept; a non-zero remainder is the
-    // sticky bit. The remainder stays below b, so doubled it fits in 65 bits.
-    const int extra = 66;
-    wide divisor{0, b.significand}, remainder{0, a.significand}, quotient;
-    for (int i = 0; i <= extra; ++i) {
-        quotient = shift_left(quotient, 1);
-        if (!less(remainder, divisor)) {
-            remainder = subtract(remainder, divisor);
-            quotient.low |= 1;
-        }
-        remainder = shift_left(remainder, 1);
+    // Long division in 32-bit digits: floor(a * 2^96 / b), a first bit and
+    // three digits. Both significands have their top bit set, so the
+    // quotient has 96 or 97 bits, far more than the 64 kept; a non-zero
+    // remainder is the sticky bit.
+    std::uint64_t remainder = a.significand, first = 0;
+    if (remainder >= b.significand) {
+        first = 1;
+        remainder -= b.significand;
     }
-    bool sticky = remainder.low != 0 || remainder.high != 0;
-    return round_to_extended(negative, quotient, a.exponent - b.exponent - extra, sticky);
+    const std::uint64_t q1 = quotient_digit(remainder, b.significand);
+    const std::uint64_t q2 = quotient_digit(remainder, b.significand);
+    const std::uint64_t q3 = quotient_digit(remainder, b.significand);
+    const wide quotient{first << 32 | q1, q2 << 32 | q3};
+    return round_to_extended(negative, quotient, a.exponent - b.exponent - 96, remainder != 0);
 }
