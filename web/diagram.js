@@ -74,7 +74,10 @@ export function panel(title, kind, arrows, previous = null) {
                          (height - 2 * margin) / (high - low || 1));
   const x0 = (width - scale * (right - left)) / 2 - scale * left;
   const y0 = (height - scale * (high - low)) / 2 + scale * high;
-  const at = (p) => [x0 + scale * p[0], y0 - scale * p[1]];
+  // A tenth of a pixel is all the placing needs: short attribute texts,
+  // and an arrow that did not move is not written again.
+  const tenth = (v) => Math.round(v * 10) / 10;
+  const at = (p) => [tenth(x0 + scale * p[0]), tenth(y0 - scale * p[1])];
   // The arrow's ends, and its label beside the arrow's middle, kept inside
   // the picture. A dashed arrow's label on the other side: it often lies
   // along a solid one (a pair's two branches share their voltage).
@@ -85,15 +88,17 @@ export function panel(title, kind, arrows, previous = null) {
     const lx = (x1 + x2) / 2 - side * (y2 - y1) / length;
     const ly = (y1 + y2) / 2 + side * (x2 - x1) / length + 4;
     return { line: { x1, y1, x2, y2 },
-             label: { x: Math.min(Math.max(lx, 12), width - 12), y: Math.min(Math.max(ly, 12), height - 4) } };
+             label: { x: tenth(Math.min(Math.max(lx, 12), width - 12)),
+                      y: tenth(Math.min(Math.max(ly, 12), height - 4)) } };
   });
   const shape = title + "\n" + arrows.map((a) => a.name + (a.dashed ? " -" : "")).join(" ");
   if (previous?.dataset.oblik === shape) {
     const set = (e, attributes) => {
       for (const [k, v] of Object.entries(attributes))
-        e.setAttribute(k, v);
+        if (e.getAttribute(k) !== String(v))
+          e.setAttribute(k, v);
     };
-    set(previous.querySelector("line.os"), { y1: y0, y2: y0 });
+    set(previous.querySelector("line.os"), { y1: tenth(y0), y2: tenth(y0) });
     previous.querySelectorAll("g.fazor").forEach((group, k) => {
       set(group.querySelector("line"), placed[k].line);
       set(group.querySelector("text"), placed[k].label);
@@ -108,7 +113,7 @@ export function panel(title, kind, arrows, previous = null) {
   head.append(svg("path", { d: "M0,0 L10,5 L0,10 z" }));
   const defs = svg("defs", {});
   defs.append(head);
-  picture.append(defs, svg("line", { x1: 0, y1: y0, x2: width, y2: y0, class: "os" }));
+  picture.append(defs, svg("line", { x1: 0, y1: tenth(y0), x2: width, y2: tenth(y0), class: "os" }));
   arrows.forEach((a, k) => {
     const group = svg("g", { class: "fazor", "data-fazor": a.name });
     group.append(svg("line", { ...placed[k].line, "marker-end": `url(#vrh-${kind})`,

@@ -265,7 +265,7 @@ async function valuesChanged(when, left, lineNew = false) {
     showParts(answer.out);
     if (checking() && check)
       check.render();
-    showDiagram(decoded(answer.files.get("fazori.txt")));
+    diagramLater(decoded(answer.files.get("fazori.txt")));
     result.hidden = false;
     if (when === "press")
       result.focus();
@@ -325,11 +325,39 @@ function showParts(text) {
   }));
 }
 
+// The same arrows with other values, while the diagram is out of view (a
+// value typed at the top of a phone's screen, the diagram some screens
+// below): drawn once it comes into view, or the page is printed, not on
+// every keystroke. Other arrows are drawn at once.
+const diagramView = { text: null, seen: false, arrows: "" };
+const arrowNames = (text) => text.split("\n").map((row) => row.split(" ", 3).join(" ")).join("\n");
+function showPendingDiagram() {
+  if (diagramView.text !== null)
+    showDiagram(diagramView.text);
+}
+if ("IntersectionObserver" in self)
+  new IntersectionObserver((entries) => {
+    diagramView.seen = entries[entries.length - 1].isIntersecting;
+    if (diagramView.seen)
+      showPendingDiagram();
+  }).observe(diagram);
+addEventListener("beforeprint", showPendingDiagram);
+function diagramLater(text) {
+  if (!diagramView.seen && "IntersectionObserver" in self && arrowNames(text) === diagramView.arrows) {
+    diagramView.text = text;
+    return;
+  }
+  showDiagram(text);
+}
+
 // The program's arrows, each panel to its own scale.
 function showDiagram(text) {
+  diagramView.text = null;
+  diagramView.arrows = arrowNames(text);
   const rows = text.split("\n").filter(Boolean).map((row) => row.split(" "));
   const numbers = rows.flatMap((r) => r.slice(3).map(Number));
   if (!numbers.every(Number.isFinite)) {
+    diagramView.arrows = "";
     diagram.replaceChildren(element("p",
       "Dijagram se ne crta: neka struja ili neki napon nije konačan broj (nan ili inf)."));
     return;
