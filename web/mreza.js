@@ -81,7 +81,23 @@ function draw(svgText) {
   const svg = drawing.firstElementChild;
   svg.setAttribute("role", "img");
   svg.setAttribute("aria-label", svg.querySelector("title")?.textContent ?? "Mreza");
+  markWide();
 }
+
+// A drawing wider than its box says so: a phone shows the scroll bar only
+// while the drawing moves. The box's width comes from an observer, so that
+// no keystroke waits for a layout.
+const wider = document.getElementById("nacrt-siri");
+let boxWidth = Infinity;
+function markWide() {
+  const svg = drawing.querySelector("svg");
+  wider.hidden = !svg || svg.width.baseVal.value <= boxWidth;
+}
+if ("ResizeObserver" in self)
+  new ResizeObserver((entries) => {
+    boxWidth = entries[entries.length - 1].contentRect.width;
+    markWide();
+  }).observe(drawing);
 
 // A value of the same length changes only its label: where that is all
 // that changed, line for line, the labels' texts are written into the
@@ -173,6 +189,7 @@ async function lineChanged(when = "typing") {
     lineField.setAttribute("aria-invalid", "true");
     lineRead = null;
     drawing.replaceChildren();
+    markWide();
     valuesBox.replaceChildren();
     fields = [];
     result.hidden = true;

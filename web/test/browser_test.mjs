@@ -599,7 +599,7 @@ for (const engine of engines) {
           const sizes = [...svg.querySelectorAll("text")].map((t) => parseFloat(getComputedStyle(t).fontSize) * scale);
           return { smallest: Math.min(...sizes), texts: sizes.length, page: document.documentElement.scrollWidth,
                    innerWidth, box: box.getBoundingClientRect().right, scrolls: box.scrollWidth > box.clientWidth,
-                   focusable: box.tabIndex === 0 };
+                   focusable: box.tabIndex === 0, hint: !document.getElementById("nacrt-siri").hidden };
         });
         assert.equal(drawing.innerWidth, 360);
         assert.ok(drawing.texts >= 2 * ladder.elements.length, `${drawing.texts} texts`);
@@ -609,6 +609,8 @@ for (const engine of engines) {
         assert.ok(drawing.page <= 360, `page ${drawing.page} px wide`);
         assert.ok(drawing.box <= 360);
         assert.ok(drawing.focusable);
+        // It says so, a phone showing no scroll bar until it moves.
+        assert.ok(drawing.hint);
       } finally {
         await driver.leaveFrame();
       }
