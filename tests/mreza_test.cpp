@@ -37,8 +37,11 @@ const std::string exercise_B =
     "Z1: 5 5\nZ2: 10 -20\nZ3: 8 6\nZ4: 15 0\nZ5: 3 4\n";
 
 // The values of acnet's and acnet-fazori's worked report B: the same
-// formulas but two, which give the same digits here (doc/mreza.md). The
-// branch Z5 + Z23 carries I5, and the source's current is I1.
+// formulas but two, which give the same digits here (doc/mreza.md), and
+// the elements' powers, I^2 R and I^2 X here, from the exact reference:
+// Z4, a resistor, takes 0 var where acnet-fazori prints -0.0000057942, and
+// Q3 and P5 move in their eighth digit. The branch Z5 + Z23 carries I5,
+// and the source's current is I1.
 const std::string report_B =
     "Mreza: Z1 + (Z4 || (Z5 + (Z2 || Z3)))\n"
     "Izvor U je 220.0000000000 +   0.0000000000i\n"
@@ -84,9 +87,9 @@ const std::string report_B =
     "Snage (P + Qi)\n"
     "Snaga na Z1 je 1250.0043945312 + 1250.0043945312i\n"
     "Snaga na Z2 je 135.6079864502 + -271.2159729004i\n"
-    "Snaga na Z3 je 542.4319458008 + 406.8239440918i\n"
-    "Snaga na Z4 je 913.0938720703 +  -0.0000057942i\n"
-    "Snaga na Z5 je 211.5484924316 + 282.0646362305i\n"
+    "Snaga na Z3 je 542.4319458008 + 406.8239746094i\n"
+    "Snaga na Z4 je 913.0938720703 +   0.0000000000i\n"
+    "Snaga na Z5 je 211.5484771729 + 282.0646362305i\n"
     "Snaga izvora je 3052.6867675781 + 1667.6770019531i\n"
     "Prividna snaga izvora S je 3478.5117187500\n"
     "Faktor snage cos fi je   0.8775841594\n"
@@ -178,6 +181,29 @@ const std::string report_resistors =
     "Napon U1 je 100.0000000000 pod kutem  90.0000000000 stupnjeva\n"
     "Napon U2 je 120.0000000000 pod kutem  90.0000000000 stupnjeva\n"
     "Napon U3 je 120.0000000000 pod kutem  90.0000000000 stupnjeva\n";
+
+// An element's power is I^2 R and I^2 X: R1 + L2 || C3 at 50 Hz, where
+// U conj(I) with U stored first gave C3 -0.0000054557 W. The coil and the
+// capacitor take exactly 0 W, the resistor exactly 0 var, so P_sum is P1
+// and Q_sum is Q2 + Q3 alone.
+TEST(Mreza, AnElementsPowerWithoutRoundingResidue)
+{
+    const run_result r = mreza({}, "mreza: R1 + L2 || C3\nR1: 10\nL2: 20m\nC3: 100u\nf: 50\n");
+    ASSERT_EQ(0, r.status);
+    // The line that begins with prefix, without it.
+    auto line = [&](const std::string& prefix) {
+        const std::size_t at = r.out.find("\n" + prefix);
+        if (at == std::string::npos)
+            return std::string("(no line)");
+        const std::size_t start = at + 1 + prefix.size();
+        return r.out.substr(start, r.out.find_first_of("\r\n", start) - start);
+    };
+    const std::string P1 = line("Snaga na Z1 je ");
+    EXPECT_EQ(" + " + std::string("  0.0000000000i"), P1.substr(P1.find(" + ")));
+    EXPECT_EQ("  0.0000000000 + ", line("Snaga na Z2 je ").substr(0, 17));
+    EXPECT_EQ("  0.0000000000 + ", line("Snaga na Z3 je ").substr(0, 17));
+    EXPECT_EQ(P1.substr(0, P1.find(" + ")), line("Zbroj djelatnih snaga je "));
+}
 
 TEST(Mreza, WorkedReportsFromAFileAndFromAPipe)
 {

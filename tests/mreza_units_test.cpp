@@ -387,9 +387,11 @@ TEST(Description, ReadsCommentsBlankLinesAnyOrderAndWindowsLineEnds)
 }
 
 // The exercise's network through the general solver and through acnet's
-// own formulas: every quantity acnet-fazori prints, compared as printed.
-// Two formulas differ (doc/mreza.md): Z23.re's two quotients against one,
-// and I1.im's missing 0 * Zekv.re, which makes the sign of a zero differ.
+// own formulas: every quantity acnet-fazori prints, compared as printed,
+// but the elements' powers and their sums: acnet-mreza takes I^2 R and
+// I^2 X where acnet-fazori keeps U conj(I). Two formulas differ besides
+// (doc/mreza.md): Z23.re's two quotients against one, and I1.im's missing
+// 0 * Zekv.re, which makes the sign of a zero differ.
 TEST(MrezaEngine, ExerciseAgreesWithAcnetFazori)
 {
     set_floating_point_state();
@@ -445,6 +447,10 @@ TEST(MrezaEngine, ExerciseAgreesWithAcnetFazori)
             const auto found = mreza_index.find(quantity_names[k]);
             if (found == mreza_index.end())
                 continue;  // Iab: the exercise's own sum, no quantity of the network
+            const std::string name = quantity_names[k];
+            if (name == "P_sum" || name == "Q_sum" ||
+                (name.size() == 2 && (name[0] == 'P' || name[0] == 'Q') && name[1] >= '1' && name[1] <= '5'))
+                continue;
             ++compared;
             const std::string a = number_text(q.value[k]).text, b = number_text(general[found->second].value).text;
             if (a == b)
@@ -465,7 +471,7 @@ TEST(MrezaEngine, ExerciseAgreesWithAcnetFazori)
     // The purely real networks make I1.im a zero of either sign: the count
     // shows that the comparison met the one difference it allows.
     EXPECT_GE(zero_signs, 5);
-    EXPECT_GT(compared, 10000 * 80);
+    EXPECT_GT(compared, 10000 * 70);  // 75 a network, but those not finite
 }
 
 // A random tree of count elements, as the reader would build it: parts

@@ -69,6 +69,31 @@ TEST(Provjera, MrezaASlipInTheSourceCurrentCarriedToTheEnd)
     EXPECT_EQ(0, r.status);
 }
 
+// An element's power by either route, from the same student's I5 = 8.21 -
+// 1.76i and U5 = 31.7 + 27.6i (Z5 I5 to one decimal): P5 as U5 conj(I5) =
+// 31.7 * 8.21 - 27.6 * 1.76 = 211.68, which I5^2 R5 = 3 * 70.5017 = 211.51
+// is not; Q5 as I5^2 X5 = 4 * 70.5017 = 282.01, which U5 conj(I5) = 27.6 *
+// 8.21 + 31.7 * 1.76 = 282.39 is not. Both follow from the student's
+// values; the program's own are I^2 R and I^2 X.
+TEST(Provjera, MrezaAnElementsPowerByEitherRoute)
+{
+    temporary_file exercise("mreza: Z1 + Z4 || (Z5 + Z2 || Z3)\n");
+    const std::string results = "5 5 15 0 3 4 10 -20 8 6\nI1 15.81 0.00\nI4 7.60 1.76\nI5 8.21 -1.76\n"
+                                "U5 31.7 27.6\nP5 211.68\nQ5 282.01\n";
+    const std::string follows = ": slijedi iz tvojih vrijednosti (decimale: ";
+    const std::string verdicts =
+        "I1: netocno (decimale: 2), program: 13.8758487701 + -7.5803499222i, izgleda kao: dijeljeno modulom\n"
+        "I4" + follows + "2), program: 7.5146007538 + -2.0984995365i\n"
+        "I5" + follows + "2), program: 6.3612480164 + -5.4818501472i\n"
+        "U5" + follows + "1), program: 41.0111465454 + 8.9994411469i\n"
+        "P5" + follows + "2), program: 211.5484771729\n"
+        "Q5" + follows + "2), program: 282.0646362305\n"
+        "Prva pogreska: I1\n";
+    run_result r = provjera({"--mreza", exercise.path}, results);
+    EXPECT_TRUE(same_text(as_written(exercise_prompts + verdicts), r.out));
+    EXPECT_EQ(0, r.status);
+}
+
 // A series R with L parallel C at 50 Hz (R1 = 10, L2 = 20m, C3 = 100u): a
 // student who took the capacitor's reactance with a plus sign, 1 / (100 pi
 // 0.0001) = +31.83, and carried it on: Z23 = (6.28i)(31.83i) / (38.11i) =

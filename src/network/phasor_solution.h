@@ -52,6 +52,11 @@ complex_value voltage(complex_value Z, complex_value I);
 Real real_power(complex_value U, complex_value I);
 Real reactive_power(complex_value U, complex_value I);
 
+// The power an impedance Z takes with the current I through it, I^2 R and
+// I^2 X: Z.re (I.re I.re + I.im I.im) and Z.im (...), one formula each.
+Real absorbed_real_power(complex_value Z, complex_value I);
+Real absorbed_reactive_power(complex_value Z, complex_value I);
+
 // Reads the impedances and the network's solution; fills p. Validates
 // nothing: NaN and infinities flow on as in the network's own formulas.
 void compute_phasors(const impedance_set& z, const network_solution& s, phasor_solution& p);

@@ -21,6 +21,20 @@ Real reactive_power(complex_value U, complex_value I)
     return Real(E(U.im) * E(I.re) - E(U.re) * E(I.im));
 }
 
+// From Z and I, not from the stored U: a pure L or C takes exactly 0 W and
+// a resistor exactly 0 var, where U conj(I) leaves the rounding of U.
+Real absorbed_real_power(complex_value Z, complex_value I)
+{
+    using E = Extended;
+    return Real(E(Z.re) * (E(I.re) * E(I.re) + E(I.im) * E(I.im)));
+}
+
+Real absorbed_reactive_power(complex_value Z, complex_value I)
+{
+    using E = Extended;
+    return Real(E(Z.im) * (E(I.re) * E(I.re) + E(I.im) * E(I.im)));
+}
+
 void compute_phasors(const impedance_set& z, const network_solution& s, phasor_solution& p)
 {
     using E = Extended;

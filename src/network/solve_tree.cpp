@@ -128,8 +128,8 @@ void solve_tree(const network_tree& t, const network_values& v, tree_solution& s
     const std::vector<int> elements = elements_by_number(t);
     for (int k : elements) {
         s.U[k] = voltage(s.Z[k], s.I[k]);
-        s.P_element[k] = real_power(s.U[k], s.I[k]);
-        s.Q_element[k] = reactive_power(s.U[k], s.I[k]);
+        s.P_element[k] = absorbed_real_power(s.Z[k], s.I[k]);
+        s.Q_element[k] = absorbed_reactive_power(s.Z[k], s.I[k]);
     }
     s.P = real_power(v.U, s.I[top]);
     s.Q = reactive_power(v.U, s.I[top]);

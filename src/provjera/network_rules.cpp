@@ -275,14 +275,23 @@ const network_rule network_routes[] = {
                 complex_number(c, U);
      }},
 
-    // The powers: P_k + Q_k i = U_k conj(I_k); the source's U conj(I).
+    // The powers: P_k + Q_k i = U_k conj(I_k), or I_k^2 R_k and I_k^2 X_k
+    // as the program computes them; the source's U conj(I).
     {kind::element_P, nullptr,
      [](const network_operands& o, const network_check& q, candidate& c) {
          return o.U_known[q.node] && o.I_known[q.node] && scalar(c, power(o.U[q.node], o.I[q.node]).re);
      }},
+    {kind::element_P, nullptr,
+     [](const network_operands& o, const network_check& q, candidate& c) {
+         return known_current(o, q) && scalar(c, o.Z[q.node].re * squared_modulus(o.I[q.node]));
+     }},
     {kind::element_Q, nullptr,
      [](const network_operands& o, const network_check& q, candidate& c) {
          return o.U_known[q.node] && o.I_known[q.node] && scalar(c, power(o.U[q.node], o.I[q.node]).im);
+     }},
+    {kind::element_Q, nullptr,
+     [](const network_operands& o, const network_check& q, candidate& c) {
+         return known_current(o, q) && scalar(c, o.Z[q.node].im * squared_modulus(o.I[q.node]));
      }},
     {kind::source_P, nullptr,
      [](const network_operands& o, const network_check&, candidate& c) {

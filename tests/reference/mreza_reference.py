@@ -320,8 +320,9 @@ class Network:
             Z, I = self.Z[k], self.I[k]
             V = stored(X(Z.re) * X(I.re) - X(Z.im) * X(I.im), X(Z.re) * X(I.im) + X(Z.im) * X(I.re))
             self.U_k[k] = V
-            self.P_k[k] = ref.to_real((X(V.re) * X(I.re) + X(V.im) * X(I.im)).value)
-            self.Q_k[k] = ref.to_real((X(V.im) * X(I.re) - X(V.re) * X(I.im)).value)
+            # I^2 R and I^2 X, from the element's own Z, not from its stored U.
+            self.P_k[k] = ref.to_real((X(Z.re) * (X(I.re) * X(I.re) + X(I.im) * X(I.im))).value)
+            self.Q_k[k] = ref.to_real((X(Z.im) * (X(I.re) * X(I.re) + X(I.im) * X(I.im))).value)
         I = self.I[top]
         self.P = ref.to_real((X(U.re) * X(I.re) + X(U.im) * X(I.im)).value)
         self.Q = ref.to_real((X(U.im) * X(I.re) - X(U.re) * X(I.im)).value)

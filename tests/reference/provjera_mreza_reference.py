@@ -343,6 +343,7 @@ class Judge:
         elif what in ("P", "Q"):
             part = 0 if what == "P" else 1
             rules.append(lambda: [num(cmul(get(o, ("U", k)), conj(get(o, ("I", k))))[part])])
+            rules.append(lambda: [num(get(o, ("Z", k))[part] * m2(get(o, ("I", k))))])
         elif what in ("source P", "source Q"):
             part = 0 if what == "source P" else 1
             rules.append(lambda: [num(cmul(self.source(), conj(get(o, ("I", self.top))))[part])])
