@@ -23,6 +23,7 @@
 #include "network_line.h"
 #include "network_svg.h"
 #include "quantity_text.h"
+#include "si_prefix.h"
 #include "tree_solution.h"
 
 namespace {
@@ -369,6 +370,45 @@ TEST(Description, RefusesEachSlipWithItsOwnMessage)
         network_description d;
         EXPECT_EQ(r.message, read_whole(r.text, d));
     }
+}
+
+// The one table of SI prefixes, as a value is read (the prefix the whole
+// of what follows the number), split off for its unit, and written back.
+TEST(SiPrefix, ReadSplitAndWrittenBack)
+{
+    const struct {
+        const char* text;
+        const char* number;
+        int power;
+        const char* letter;
+    } splits[] = {
+        {"20m", "20", -3, "m"}, {"4,7k", "4,7", 3, "k"}, {"100u", "100", -6, "u"},
+        // Micro in UTF-8, the micro sign and the Greek mu, is written as u.
+        {"100\xC2\xB5", "100", -6, "u"}, {"1\xCE\xBC", "1", -6, "u"},
+        {"10p", "10", -12, "p"}, {"3n", "3", -9, "n"}, {"2M", "2", 6, "M"},
+        // No prefix, and a prefix alone, which is no number with a prefix.
+        {"10", "10", 0, ""}, {"m", "m", 0, ""}, {"", "", 0, ""},
+    };
+    for (const auto& s : splits) {
+        SCOPED_TRACE(s.text);
+        std::string number, letter;
+        int power = 99;
+        split_prefix(s.text, number, power, letter);
+        EXPECT_EQ(s.number, number);
+        EXPECT_EQ(s.power, power);
+        EXPECT_EQ(s.letter, letter);
+        if (s.power != 0) {
+            EXPECT_EQ(s.letter, std::string(prefix_letter(s.power)));
+            int read = 0;
+            EXPECT_TRUE(prefix_power(std::string(s.text).substr(std::strlen(s.number)), read));
+            EXPECT_EQ(s.power, read);
+        }
+    }
+    int power = 0;
+    for (const char* no : {"", "mm", "K", "x", "u "})
+        EXPECT_FALSE(prefix_power(no, power)) << no;
+    for (int no : {0, 1, -1, 9, -15})
+        EXPECT_EQ("", std::string(prefix_letter(no))) << no;
 }
 
 TEST(Description, ReadsCommentsBlankLinesAnyOrderAndWindowsLineEnds)

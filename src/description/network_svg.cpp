@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "quantity_text.h"
+#include "si_prefix.h"
 
 namespace {
 
@@ -19,9 +19,10 @@ struct cell {
 // A prefix stands before the unit: "20m" is 20 mH.
 std::string number_with_unit(const std::string& text, const char* unit_name)
 {
-    std::string number, prefix;
-    split_prefix(text, number, prefix);
-    return number + " " + prefix + unit_name;
+    std::string number, letter;
+    int power = 0;
+    split_prefix(text, number, power, letter);
+    return number + " " + letter + unit_name;
 }
 
 std::string value_label(const network_node& n, const value_text& v)

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "si_prefix.h"
+
 namespace {
 
 bool is_digit(char c)
@@ -10,42 +12,7 @@ bool is_digit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The power of ten of the prefix that is the whole of rest, or false.
-bool prefix_power(const std::string& rest, int& power)
-{
-    struct prefix {
-        const char* text;
-        int power;
-    };
-    static const prefix prefixes[] = {
-        {"p", -12}, {"n", -9}, {"u", -6}, {"\xC2\xB5", -6}, {"\xCE\xBC", -6},
-        {"m", -3},  {"k", 3},  {"M", 6},
-    };
-    for (const prefix& p : prefixes) {
-        if (rest == p.text) {
-            power = p.power;
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
-
-void split_prefix(const std::string& text, std::string& number, std::string& prefix)
-{
-    static const char* const prefixes[] = {"\xC2\xB5", "\xCE\xBC", "p", "n", "u", "m", "k", "M"};
-    number = text;
-    prefix.clear();
-    for (const char* p : prefixes) {
-        const std::string ps = p;
-        if (number.size() > ps.size() && number.compare(number.size() - ps.size(), ps.size(), ps) == 0) {
-            number.erase(number.size() - ps.size());
-            prefix = ps.size() > 1 ? "u" : ps;
-            return;
-        }
-    }
-}
 
 quantity_reading read_quantity(const std::string& text, Real& x)
 {

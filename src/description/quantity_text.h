@@ -15,7 +15,3 @@ enum class quantity_reading { number, not_a_number, unknown_prefix, out_of_range
 // A value beyond the Real range is out_of_range; x is set only for number.
 quantity_reading read_quantity(const std::string& text, Real& x);
 
-// A number's text apart from its SI prefix, as a unit is written after
-// it: "20m" gives "20" and "m", "100\xC2\xB5" gives "100" and "u" (the texts
-// stay ASCII), "10" gives "10" and "".
-void split_prefix(const std::string& text, std::string& number, std::string& prefix);

@@ -10,6 +10,7 @@
 #include "input_text.h"
 #include "network_description.h"
 #include "network_svg.h"
+#include "si_prefix.h"
 #include "quantity_text.h"
 #include "table_rows.h"
 #include "tree_solution.h"
@@ -156,9 +157,10 @@ bool apply(const network_tree& t, const value_column& c, const std::string& cell
 // A number's text and its unit as a question shows them: "20" and " mH".
 given_value with_unit(const std::string& name, const std::string& text, const char* unit)
 {
-    std::string number, prefix;
-    split_prefix(text, number, prefix);
-    return {name, number, " " + (prefix == "u" ? std::string("&#181;") : prefix) + unit};
+    std::string number, letter;
+    int power = 0;
+    split_prefix(text, number, power, letter);
+    return {name, number, " " + (power == -6 ? std::string("&#181;") : letter) + unit};
 }
 
 // What the keys of every network of one shape share: its description

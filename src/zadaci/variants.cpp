@@ -25,20 +25,6 @@ std::uint64_t random_below(random_source& r, std::uint64_t n)
     return x % n;
 }
 
-std::string grid_text(long long units, int decimals)
-{
-    std::string digits = std::to_string(units < 0 ? -units : units);
-    if (digits.size() <= static_cast<std::size_t>(decimals))
-        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-    std::string text = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
-    std::string fraction = digits.substr(digits.size() - static_cast<std::size_t>(decimals));
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    if (!fraction.empty())
-        text += "." + fraction;
-    return (units < 0 ? "-" : "") + text;
-}
-
 std::string variant_id(long n, long count)
 {
     std::string number = std::to_string(n);

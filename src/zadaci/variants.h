@@ -26,9 +26,6 @@ std::uint64_t next_random(random_source& r);
 // below 2^64 mod n are drawn again, and the one kept is taken mod n.
 std::uint64_t random_below(random_source& r, std::uint64_t n);
 
-// The exact decimal text of units * 10^-decimals, without trailing zeros:
-// "7.5", "-20", "0".
-std::string grid_text(long long units, int decimals);
 
 struct variant_drawing {
     random_source random;

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "exercise_solution.h"
+#include "grid_numbers.h"
+#include "si_prefix.h"
 #include "variants.h"
 
 #ifndef ACNET_VERSION
@@ -84,142 +86,6 @@ bool read_count(const std::string& text, unsigned long long limit, unsigned long
     return true;
 }
 
-// A grid value as typed: an optional sign, digits, and up to six decimals
-// after a point; at most a million in size. Held as digits and a count of
-// decimals until every value of the grid is known.
-struct grid_number {
-    long long units = 0;  // the value times 10^decimals
-    int decimals = 0;
-};
-
-bool read_grid_number(const std::string& text, grid_number& n)
-{
-    std::size_t at = 0;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
-        negative = text[at++] == '-';
-    long long units = 0;
-    int digits = 0, decimals = 0;
-    bool point = false;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9')
-            return false;
-        if (point && ++decimals > 6)
-            return false;
-        if (++digits > 13)
-            return false;
-        units = units * 10 + (c - '0');
-    }
-    if (digits == 0 || (point && decimals == 0))
-        return false;
-    long long scale = 1;
-    for (int k = 0; k < decimals; ++k)
-        scale *= 10;
-    if (units > 1000000 * scale)
-        return false;
-    n.units = negative ? -units : units;
-    n.decimals = decimals;
-    return true;
-}
-
-long long scaled(const grid_number& n, int decimals)
-{
-    long long units = n.units;
-    for (int k = n.decimals; k < decimals; ++k)
-        units *= 10;
-    return units;
-}
-
-bool read_range(const std::string& text, grid_number& low, grid_number& high)
-{
-    const std::size_t colon = text.find(':');
-    return colon != std::string::npos && read_grid_number(text.substr(0, colon), low) &&
-           read_grid_number(text.substr(colon + 1), high);
-}
-
-// A grid value of an R, L or C as typed: an optional sign, digits, up to
-// nine decimals after a point or a comma, and at most one SI prefix. Gives
-// it as units * 10^exponent, and the prefix's power.
-bool read_prefixed_number(const std::string& text, long long& units, int& exponent, int& prefix_power)
-{
-    struct prefix {
-        const char* text;
-        int power;
-    };
-    static const prefix prefixes[] = {{"p", -12}, {"n", -9}, {"u", -6}, {"\xC2\xB5", -6}, {"\xCE\xBC", -6},
-                                      {"m", -3},  {"k", 3},  {"M", 6}};
-    std::string number = text;
-    prefix_power = 0;
-    for (const prefix& p : prefixes) {
-        const std::size_t n = std::strlen(p.text);
-        if (number.size() > n && number.compare(number.size() - n, n, p.text) == 0) {
-            number.erase(number.size() - n);
-            prefix_power = p.power;
-            break;
-        }
-    }
-    for (char& c : number)
-        if (c == ',')
-            c = '.';
-    grid_number g;
-    if (!read_grid_number(number, g))
-        return false;
-    units = g.units;
-    exponent = prefix_power - g.decimals;
-    return true;
-}
-
-// MIN:MAX and the step, each with its own prefix, on one scale: the
-// smallest exponent of the three; the values are written with MIN's prefix.
-bool read_prefixed_grid(const std::string& range, const std::string& step, prefixed_grid& g)
-{
-    const std::size_t colon = range.find(':');
-    long long units[3] = {0, 0, 0};
-    int exponents[3] = {0, 0, 0}, powers[3] = {0, 0, 0};
-    if (colon == std::string::npos ||
-        !read_prefixed_number(range.substr(0, colon), units[0], exponents[0], powers[0]) ||
-        !read_prefixed_number(range.substr(colon + 1), units[1], exponents[1], powers[1]) ||
-        !read_prefixed_number(step, units[2], exponents[2], powers[2]))
-        return false;
-    int exponent = exponents[0];
-    for (int e : exponents)
-        exponent = e < exponent ? e : exponent;
-    for (int k = 0; k < 3; ++k)
-        for (int e = exponents[k]; e > exponent; --e) {
-            if (units[k] > 100000000000000LL || units[k] < -100000000000000LL)
-                return false;  // beyond what a grid of long long keeps exactly
-            units[k] *= 10;
-        }
-    g = {units[0], units[1], units[2], exponent, powers[0]};
-    return true;
-}
-
-}  // namespace
-
-const char* prefix_letter(int power)
-{
-    switch (power) {
-    case -12: return "p";
-    case -9: return "n";
-    case -6: return "u";
-    case -3: return "m";
-    case 3: return "k";
-    case 6: return "M";
-    }
-    return "";
-}
-
-std::string prefixed_text(long long units, const prefixed_grid& g)
-{
-    return grid_text(units, g.prefix_power - g.exponent) + prefix_letter(g.prefix_power);
-}
-
-namespace {
 
 // Every option takes a value but --help and --version.
 const option long_options[] = {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "grid_numbers.h"
+
 enum class table_format { csv, excel, moodle, html };
 
 // The values a generated variant's parts are drawn from: low, low + step,
@@ -17,20 +19,6 @@ struct variant_grid {
     long long im_low = -20, im_high = 20;
     long long step = 1;
 };
-
-// The values an R, an L or a C of a drawn variant is taken from: low,
-// low + step, ... up to high, each an integer count of 10^exponent, written
-// with the SI prefix of the range's MIN (10^prefix_power): 20m, 4,7k.
-struct prefixed_grid {
-    long long low = 0, high = 0, step = 0;
-    int exponent = 0;
-    int prefix_power = 0;
-};
-
-// The SI prefix of a power of ten ("m" for -3, "" for 0), and a grid value
-// written with its grid's prefix: "20m", "4.7k".
-const char* prefix_letter(int power);
-std::string prefixed_text(long long units, const prefixed_grid& g);
 
 // One quantity a question asks for: one blank, or two (the parts of a
 // complex value, or a polar form's modulus and angle), each an index into
