@@ -13,27 +13,13 @@ export function element(tag, text, className) {
 
 // A value as the program writes it, padding dropped; a polar form may wrap
 // before "pod kutem", a number never.
-const pieces = (value) => value.replace(/ +/g, " ").split(/ (?=pod kutem )/);
+export const pieces = (value) => value.replace(/ +/g, " ").split(/ (?=pod kutem )/);
 export function valueElement(value) {
   const shown = element("dd");
   for (const piece of pieces(value))
     shown.append(element("span", piece), " ");
   shown.lastChild.remove();
   return shown;
-}
-
-// The same, written into the value shown before: only its texts change,
-// no element is made (a keystroke may change two hundred values).
-export function updateValue(shown, value) {
-  const texts = pieces(value), spans = shown.children;
-  if (spans.length !== texts.length) {
-    shown.replaceWith(valueElement(value));
-    return;
-  }
-  texts.forEach((text, k) => {
-    if (spans[k].firstChild.data !== text)
-      spans[k].firstChild.data = text;
-  });
 }
 
 // The copy button under the program's text: to the clipboard, or, where the
@@ -60,12 +46,13 @@ function svg(tag, attributes) {
 
 export const plus = (a, b) => [a[0] + b[0], a[1] + b[1]];
 
-// One panel of arrows, to its own scale, the real axis (the source
-// voltage's direction) across it. Given the panel shown before with the
-// same title and arrows, it is moved into place and kept: a keystroke
-// makes no element.
-export function panel(title, kind, arrows, previous = null) {
-  const width = 320, height = 240, margin = 24;
+// A panel's arrows to its own scale, to a tenth of a pixel: the real axis
+// (the source voltage's direction) at height axis; each label beside its
+// arrow's middle, inside the picture, a dashed arrow's on the other side
+// (a pair's two branches share their voltage).
+const width = 320, height = 240;
+export function arrowPlaces(arrows) {
+  const margin = 24;
   const points = arrows.flatMap((a) => [a.from, a.to]).concat([[0, 0]]);
   const xs = points.map((p) => p[0]), ys = points.map((p) => p[1]);
   const left = Math.min(...xs), right = Math.max(...xs);
@@ -74,14 +61,9 @@ export function panel(title, kind, arrows, previous = null) {
                          (height - 2 * margin) / (high - low || 1));
   const x0 = (width - scale * (right - left)) / 2 - scale * left;
   const y0 = (height - scale * (high - low)) / 2 + scale * high;
-  // A tenth of a pixel is all the placing needs: short attribute texts,
-  // and an arrow that did not move is not written again.
   const tenth = (v) => Math.round(v * 10) / 10;
   const at = (p) => [tenth(x0 + scale * p[0]), tenth(y0 - scale * p[1])];
-  // The arrow's ends, and its label beside the arrow's middle, kept inside
-  // the picture. A dashed arrow's label on the other side: it often lies
-  // along a solid one (a pair's two branches share their voltage).
-  const placed = arrows.map((a) => {
+  return { axis: tenth(y0), placed: arrows.map((a) => {
     const [x1, y1] = at(a.from), [x2, y2] = at(a.to);
     const length = Math.hypot(x2 - x1, y2 - y1) || 1;
     const side = a.dashed ? -12 : 12;
@@ -90,22 +72,12 @@ export function panel(title, kind, arrows, previous = null) {
     return { line: { x1, y1, x2, y2 },
              label: { x: tenth(Math.min(Math.max(lx, 12), width - 12)),
                       y: tenth(Math.min(Math.max(ly, 12), height - 4)) } };
-  });
-  const shape = title + "\n" + arrows.map((a) => a.name + (a.dashed ? " -" : "")).join(" ");
-  if (previous?.dataset.oblik === shape) {
-    const set = (e, attributes) => {
-      for (const [k, v] of Object.entries(attributes))
-        if (e.getAttribute(k) !== String(v))
-          e.setAttribute(k, v);
-    };
-    set(previous.querySelector("line.os"), { y1: tenth(y0), y2: tenth(y0) });
-    previous.querySelectorAll("g.fazor").forEach((group, k) => {
-      set(group.querySelector("line"), placed[k].line);
-      set(group.querySelector("text"), placed[k].label);
-    });
-    return previous;
-  }
+  }) };
+}
 
+// One panel of arrows.
+export function panel(title, kind, arrows) {
+  const { axis, placed } = arrowPlaces(arrows);
   const picture = svg("svg", { viewBox: `0 0 ${width} ${height}`, role: "img", class: kind,
                                "aria-label": title });
   const head = svg("marker", { id: "vrh-" + kind, viewBox: "0 0 10 10", refX: 9, refY: 5,
@@ -113,7 +85,7 @@ export function panel(title, kind, arrows, previous = null) {
   head.append(svg("path", { d: "M0,0 L10,5 L0,10 z" }));
   const defs = svg("defs", {});
   defs.append(head);
-  picture.append(defs, svg("line", { x1: 0, y1: tenth(y0), x2: width, y2: tenth(y0), class: "os" }));
+  picture.append(defs, svg("line", { x1: 0, y1: axis, x2: width, y2: axis, class: "os" }));
   arrows.forEach((a, k) => {
     const group = svg("g", { class: "fazor", "data-fazor": a.name });
     group.append(svg("line", { ...placed[k].line, "marker-end": `url(#vrh-${kind})`,
@@ -124,7 +96,6 @@ export function panel(title, kind, arrows, previous = null) {
     picture.append(group);
   });
   const figure = element("figure");
-  figure.dataset.oblik = shape;
   figure.append(picture, element("figcaption", title));
   return figure;
 }

@@ -4,7 +4,7 @@
 // places the phasor diagram's arrows; this script only lays out what it
 // writes. Every digit on the page is the program's text.
 import { loadModule, runCommand } from "./wasi.js";
-import { element, offerCopy, panel, updateValue, valueElement } from "./diagram.js";
+import { arrowPlaces, element, offerCopy, panel, pieces, valueElement } from "./diagram.js";
 
 const program = self.acnetMreza ?? loadModule("acnet-mreza.wasm");
 
@@ -68,6 +68,20 @@ function keepAddress() {
 
 // The program's SVG, as a node of this page; the same drawing again (a
 // value that only its solution shows changed) is left as it stands.
+// A value written into the one shown before: only its texts change, no
+// element is made (a keystroke may change two hundred values).
+function updateValue(shown, value) {
+  const texts = pieces(value), spans = shown.children;
+  if (spans.length !== texts.length) {
+    shown.replaceWith(valueElement(value));
+    return;
+  }
+  texts.forEach((text, k) => {
+    if (spans[k].firstChild.data !== text)
+      spans[k].firstChild.data = text;
+  });
+}
+
 let drawn = "";
 function draw(svgText) {
   if (svgText === drawn && drawing.firstChild)
@@ -369,6 +383,7 @@ function diagramLater(text) {
 
 // The program's arrows, each panel to its own scale.
 function showDiagram(text) {
+  const same = arrowNames(text) === diagramView.arrows;
   diagramView.text = null;
   diagramView.arrows = arrowNames(text);
   const rows = text.split("\n").filter(Boolean).map((row) => row.split(" "));
@@ -381,13 +396,29 @@ function showDiagram(text) {
   }
   const arrows = (kind) => rows.filter((r) => r[0] === kind).map(([, name, line, x1, y1, x2, y2]) =>
     ({ name, from: [Number(x1), Number(y1)], to: [Number(x2), Number(y2)], dashed: line === "isprekidana" }));
-  const [currents, voltages] = diagram.querySelectorAll("figure");
-  const shown = [
-    panel("Struje: u svakoj paraleli struja je zbroj struja grana", "struje", arrows("struje"), currents),
+  const figures = diagram.querySelectorAll("figure");
+  if (same && figures.length === 2) {
+    // The same arrows with other values: moved, each attribute written
+    // only where it changed; a keystroke makes no element.
+    const set = (e, attributes) => {
+      for (const [k, v] of Object.entries(attributes))
+        if (e.getAttribute(k) !== String(v))
+          e.setAttribute(k, v);
+    };
+    ["struje", "naponi"].forEach((kind, n) => {
+      const { axis, placed } = arrowPlaces(arrows(kind));
+      set(figures[n].querySelector("line.os"), { y1: axis, y2: axis });
+      figures[n].querySelectorAll("g.fazor").forEach((group, k) => {
+        set(group.querySelector("line"), placed[k].line);
+        set(group.querySelector("text"), placed[k].label);
+      });
+    });
+    return;
+  }
+  diagram.replaceChildren(
+    panel("Struje: u svakoj paraleli struja je zbroj struja grana", "struje", arrows("struje")),
     panel("Naponi: uzduz serije jedan za drugim, druga grana paralele isprekidano", "naponi",
-          arrows("naponi"), voltages)];
-  if (shown[0] !== currents || shown[1] !== voltages)
-    diagram.replaceChildren(...shown);
+          arrows("naponi")));
 }
 
 // Checking one's own work: the module, loaded when the mode is opened.

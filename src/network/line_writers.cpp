@@ -5,6 +5,18 @@
 #include "complex_value.h"
 #include "phasor_solution.h"
 
+printed_number number_text(Real x)
+{
+    // The C library writes "-nan" for a NaN whose sign bit is set, and 0/0
+    // on x86 yields exactly such a NaN; the report shows every NaN alike.
+    printed_number n;
+    if (std::isnan(x))
+        std::snprintf(n.text, sizeof n.text, "%14s", "nan");
+    else
+        std::snprintf(n.text, sizeof n.text, "%14.10f", static_cast<double>(x));
+    return n;
+}
+
 namespace {
 
 // x * 10^decimals rounded to a whole number, ties to even, when that is
@@ -71,19 +83,6 @@ printed_number decimal_text(Real x, int decimals)
         }
         *at = '\0';
     }
-    return n;
-}
-
-// "%14.10f" of the value, from decimal_text: the same exact rounding
-// without the C library's conversion, which in WebAssembly works in a
-// software 128-bit long double and took a third of a report's time. The
-// C library writes "-nan" for a NaN whose sign bit is set, and 0/0 on x86
-// yields exactly such a NaN; the report shows every NaN alike.
-printed_number number_text(Real x)
-{
-    const printed_number digits = decimal_text(x, 10);
-    printed_number n;
-    std::snprintf(n.text, sizeof n.text, "%14s", digits.text);
     return n;
 }
 

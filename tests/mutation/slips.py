@@ -36,6 +36,7 @@ WIDE = "src/network/wide_extended.h"
 TREE = "src/network/solve_tree.cpp"
 TREE_NAMES = "src/network/network_tree.cpp"
 POLAR = "src/network/rectangular_form.cpp"
+PREFIXES = "src/description/si_prefix.cpp"
 QUANTITY = "src/description/quantity_text.cpp"
 DRAWING = "src/description/network_svg.cpp"
 PAGE_LISTS = "src/description/page_lists.cpp"
@@ -194,14 +195,10 @@ SLIPS = [
     Slip("number text buffer a few bytes short", VALUE,
          "    char text[56];", "    char text[51];"),
     Slip("NaN printed by the C library", WRITERS,
-         "    if (std::isnan(x)) {\n        std::snprintf(n.text, sizeof n.text, \"nan\");",
-         "    if (false) {\n        std::snprintf(n.text, sizeof n.text, \"nan\");"),
-    Slip("number text with nine decimals", WRITERS,
-         "    const printed_number digits = decimal_text(x, 10);",
-         "    const printed_number digits = decimal_text(x, 9);"),
-    Slip("number text not padded to fourteen", WRITERS,
-         '    std::snprintf(n.text, sizeof n.text, "%14s", digits.text);',
-         '    std::snprintf(n.text, sizeof n.text, "%13s", digits.text);'),
+         "    if (std::isnan(x))\n        std::snprintf(n.text, sizeof n.text, \"%14s\", \"nan\");",
+         "    if (false)\n        std::snprintf(n.text, sizeof n.text, \"%14s\", \"nan\");"),
+    Slip("number text in \"%14.9f\"", WRITERS,
+         '"%14.10f", static_cast<double>(x)', '"%14.9f", static_cast<double>(x)'),
     Slip("Iab printed without its empty line", CURRENTS,
          '(struja od I3 i I4) je ", s.Iab, "\\n\\n");', '(struja od I3 i I4) je ", s.Iab, "\\n");'),
 
@@ -481,8 +478,10 @@ SLIPS = [
          "        return negative ? -0.0f : 0.0f;"),
     Slip("mreza: the reflection 90 - x taken for x - 90", POLAR,
          "        x = 90 - x;", "        x = x - 45;"),
-    Slip("mreza: the milli prefix as centi", QUANTITY,
-         "        {\"m\", -3},", "        {\"m\", -2},"),
+    Slip("mreza: the milli prefix as centi", PREFIXES,
+         "{\"m\", -3, \"m\"}", "{\"m\", -2, \"m\"}"),
+    Slip("the micro sign written back as itself", PREFIXES,
+         "{\"\\xC2\\xB5\", -6, \"u\"}", "{\"\\xC2\\xB5\", -6, \"\\xC2\\xB5\"}"),
     Slip("mreza: a prefix rounded apart from its number", QUANTITY,
          "    number += 'e' + std::to_string(exponent);\n    const float value = std::strtof(number.c_str(), nullptr);",
          "    const float value = float(std::strtof(number.c_str(), nullptr) * std::pow(10.0, exponent));"),
