@@ -566,7 +566,8 @@ for (const engine of engines) {
         await driver.goto(origin + link);
         await waitFor(driver, resultShown);
         await driver.click("#provjera");
-        await waitFor(driver, () => document.querySelector("input[name=Z3im]") !== null);
+        // The check's own fields, not the form's.
+        await waitFor(driver, () => document.querySelector(".tvoje input") !== null);
         // No number the program computed is shown, the balance's sums, the
         // source's rectangular form and the typed values as stored among
         // them: each is written with ten decimals.
@@ -599,7 +600,7 @@ for (const engine of engines) {
           const sizes = [...svg.querySelectorAll("text")].map((t) => parseFloat(getComputedStyle(t).fontSize) * scale);
           return { smallest: Math.min(...sizes), texts: sizes.length, page: document.documentElement.scrollWidth,
                    innerWidth, box: box.getBoundingClientRect().right, scrolls: box.scrollWidth > box.clientWidth,
-                   focusable: box.tabIndex === 0, hint: !document.getElementById("nacrt-siri").hidden };
+                   focusable: box.tabIndex === 0 };
         });
         assert.equal(drawing.innerWidth, 360);
         assert.ok(drawing.texts >= 2 * ladder.elements.length, `${drawing.texts} texts`);
@@ -609,8 +610,9 @@ for (const engine of engines) {
         assert.ok(drawing.page <= 360, `page ${drawing.page} px wide`);
         assert.ok(drawing.box <= 360);
         assert.ok(drawing.focusable);
-        // It says so, a phone showing no scroll bar until it moves.
-        assert.ok(drawing.hint);
+        // It says so, a phone showing no scroll bar until it moves (once the
+        // box's width is observed).
+        await waitFor(driver, () => !document.getElementById("nacrt-siri").hidden);
       } finally {
         await driver.leaveFrame();
       }
