@@ -136,7 +136,7 @@ Real upper_half_angle(Real x, Real b)
     // Extended alone, within 2^-60 of the exact angle: where every value
     // within 2^-50 of it rounds to one Real, so does the exact angle, and
     // that Real is the answer. Only an angle that close to a half-way point
-    // between two Reals, about one in 2^26, needs the 128-bit sum.
+    // between two Reals, about one in 2^25, needs the 128-bit sum.
     const bool steep = b > a;
     E first = steep ? first_octant_degrees_near(a, b) : first_octant_degrees_near(b, a);
     if (steep)
