@@ -66,8 +66,6 @@ function keepAddress() {
   history.replaceState(null, "", lineField.value || checking() ? "?" + new URLSearchParams(pairs) : location.pathname);
 }
 
-// The program's SVG, as a node of this page; the same drawing again (a
-// value that only its solution shows changed) is left as it stands.
 // A value written into the one shown before: only its texts change, no
 // element is made (a keystroke may change two hundred values).
 function updateValue(shown, value) {
@@ -82,6 +80,8 @@ function updateValue(shown, value) {
   });
 }
 
+// The program's SVG, as a node of this page; the same drawing again (a
+// value that only its solution shows changed) is left as it stands.
 let drawn = "";
 function draw(svgText) {
   if (svgText === drawn && drawing.firstChild)
@@ -383,9 +383,9 @@ function diagramLater(text) {
 
 // The program's arrows, each panel to its own scale.
 function showDiagram(text) {
-  const same = arrowNames(text) === diagramView.arrows;
+  const names = arrowNames(text), same = names === diagramView.arrows;
   diagramView.text = null;
-  diagramView.arrows = arrowNames(text);
+  diagramView.arrows = names;
   const rows = text.split("\n").filter(Boolean).map((row) => row.split(" "));
   const numbers = rows.flatMap((r) => r.slice(3).map(Number));
   if (!numbers.every(Number.isFinite)) {

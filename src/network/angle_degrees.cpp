@@ -104,6 +104,7 @@ E first_octant_degrees_near(Real small, Real large)
 // atan(small / large) in degrees, for 0 < small <= large, both finite.
 wide first_octant_degrees(Real small, Real large)
 {
+    const series_coefficients& constants = coefficients();
     const int k = nearest_eighth(small, large);
     E c = E(Real(k)) / E(8.0f);
     wide u = quotient(E(small) - c * E(large), E(large) + c * E(small));
@@ -111,9 +112,9 @@ wide first_octant_degrees(Real small, Real large)
     // atan(u) = u * (1 - u^2/3 + u^4/5 - ... + u^32/33): Horner in u^2.
     // |u|^34 / 35 < 2^-136, far below the bound.
     wide u2 = times(u, u);
-    wide series = coefficients().term[16];
+    wide series = constants.term[16];
     for (int n = 15; n >= 0; --n)
-        series = plus(coefficients().term[n], times(u2, series));
+        series = plus(constants.term[n], times(u2, series));
     wide atan_u = times(times(u, series), value_of(degrees_per_radian));
     return plus(value_of(eighth_angle[k]), atan_u);
 }
