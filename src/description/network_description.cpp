@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "input_text.h"
+#include "key_lines.h"
 #include "network_line.h"
 #include "phasor_solution.h"
 #include "quantity_text.h"
@@ -13,75 +14,12 @@ namespace {
 
 const char* const unit_of[] = {"", "ohm", "H", "F"};
 
-// One number of a value, with the message a slip gets.
-bool read_one(const std::string& text, Real& x, std::string& message)
+bool passive_key(const std::string& key, element_kind& kind, int& number)
 {
-    switch (read_quantity(text, x)) {
-    case quantity_reading::number:
-        return true;
-    case quantity_reading::not_a_number:
-        message = "\"" + shown_in_message(text) + "\" nije broj (npr. 10, 4,7 ili 20m)";
+    int letter = 0;
+    if (!element_key(key, "ZRLC", letter, number))
         return false;
-    case quantity_reading::unknown_prefix:
-        message = "\"" + shown_in_message(text) + "\" ima nepoznat predmetak (poznati su p n u m k M)";
-        return false;
-    case quantity_reading::out_of_range:
-        message = "\"" + shown_in_message(text) + "\" je izvan opsega broja";
-        return false;
-    }
-    return false;
-}
-
-// The white-space separated words of text.
-std::vector<std::string> words(const std::string& text)
-{
-    std::vector<std::string> w;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
-            ++at;
-        const std::size_t start = at;
-        while (at < text.size() && !std::isspace(static_cast<unsigned char>(text[at])))
-            ++at;
-        if (at > start)
-            w.push_back(text.substr(start, at - start));
-    }
-    return w;
-}
-
-// "M < KUT" or, where plain is allowed, "re im" (two) or one number alone.
-// Gives the two texts and whether they are a polar form.
-bool split_pair(const std::string& text, value_text& written, int& count)
-{
-    const std::size_t angle = text.find('<');
-    if (angle != std::string::npos) {
-        written.first = trimmed(text.substr(0, angle));
-        written.second = trimmed(text.substr(angle + 1));
-        written.polar = true;
-        count = 2;
-        return words(written.first).size() == 1 && words(written.second).size() == 1;
-    }
-    const std::vector<std::string> w = words(text);
-    count = int(w.size());
-    written.polar = false;
-    written.first = w.empty() ? "" : w[0];
-    written.second = w.size() > 1 ? w[1] : "";
-    return true;
-}
-
-bool element_key(const std::string& key, element_kind& kind, int& number)
-{
-    if (key.size() < 2 || key.size() > 3)
-        return false;
-    const std::string letters = "ZRLC";
-    const std::size_t k = letters.find(key[0]);
-    if (k == std::string::npos || key[1] == '0')
-        return false;
-    for (std::size_t i = 1; i < key.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(key[i])))
-            return false;
-    kind = element_kind(k);
-    number = std::stoi(key.substr(1));
+    kind = element_kind(letter);
     return true;
 }
 
@@ -193,46 +131,14 @@ bool check_complete(const network_description& d, const std::vector<bool>& given
     return true;
 }
 
-bool read_description(const std::string& content, network_description& d, description_error& error,
-                      bool values_required, const std::string* given_line)
-{
-    struct key_line {
-        int number;
-        std::string text;             // the whole line, without its line end
-        std::string key, value;
-        std::size_t value_column;     // where value starts, counted from 1
-    };
-    std::vector<key_line> lines;
-    int number = 0;
-    for (std::size_t at = 0; at < content.size();) {
-        std::size_t end = content.find('\n', at);
-        if (end == std::string::npos)
-            end = content.size();
-        std::string text = content.substr(at, end - at);
-        at = end + 1;
-        ++number;
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
-        if (number == 1 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-            text.erase(0, 3);  // a byte order mark, as editors on Windows write
-        const std::string kept = text.substr(0, text.find('#'));
-        if (trimmed(kept).empty())
-            continue;
-        const std::size_t colon = kept.find(':');
-        if (colon == std::string::npos) {
-            error = {"ocekujem 'kljuc: vrijednost', npr. 'R1: 10'", number, 0, text};
-            return false;
-        }
-        std::size_t value_start = colon + 1;
-        while (value_start < kept.size() && (kept[value_start] == ' ' || kept[value_start] == '\t'))
-            ++value_start;
-        lines.push_back({number, text, trimmed(kept.substr(0, colon)), trimmed(kept.substr(value_start)),
-                         value_start + 1});
-    }
+namespace {
 
-    // The network first, wherever its line stands: the other keys name its
-    // elements.
-    const key_line* network = nullptr;
+// The network's line: the content's "mreza:" line, wherever it stands (the
+// other keys name its elements), or the one given apart.
+bool read_network_of(const std::vector<key_line>& lines, const std::string* given_line, network_description& d,
+                     const key_line*& network, description_error& error)
+{
+    network = nullptr;
     for (const key_line& l : lines) {
         if (l.key != "mreza")
             continue;
@@ -255,18 +161,26 @@ bool read_description(const std::string& content, network_description& d, descri
             return false;
         }
         d.line = *given_line;
-    } else {
-        if (!network) {
-            error = {"nedostaje redak 'mreza: ...', npr. 'mreza: R1 + L2 || C3'", 0, 0, ""};
-            return false;
-        }
-        if (!read_network_line(network->value, d.tree, le, network->value_column)) {
-            error = {le.message, network->number, le.column, network->text};
-            return false;
-        }
-        d.line = network->value;
+        return true;
     }
+    if (!network) {
+        error = {"nedostaje redak 'mreza: ...', npr. 'mreza: R1 + L2 || C3'", 0, 0, ""};
+        return false;
+    }
+    if (!read_network_line(network->value, d.tree, le, network->value_column)) {
+        error = {le.message, network->number, le.column, network->text};
+        return false;
+    }
+    d.line = network->value;
+    return true;
+}
 
+// The values of the series-parallel form: its elements', f and the
+// source's, each line once. given_on tells, by node, the line an
+// element's value stands in (0 for none).
+bool read_values(const std::vector<key_line>& lines, const key_line* network, network_description& d,
+                 std::vector<int>& given_on, description_error& error)
+{
     const std::size_t count = d.tree.nodes.size();
     d.values.impedance.assign(count, {});
     d.values.amount.assign(count, 0);
@@ -275,7 +189,7 @@ bool read_description(const std::string& content, network_description& d, descri
     for (std::size_t k = 0; k < count; ++k)
         if (d.tree.nodes[k].kind == node_kind::element)
             node_of[d.tree.nodes[k].number] = int(k);
-    std::vector<int> given_on(count, 0);
+    given_on.assign(count, 0);
     int f_line = 0, source_line = 0;
 
     for (const key_line& l : lines) {
@@ -283,7 +197,7 @@ bool read_description(const std::string& content, network_description& d, descri
             continue;
         std::string message;
         element_kind kind = element_kind::impedance;
-        int element = 0;
+        int element = 0, letter = 0;
         if (l.key == "f") {
             if (f_line) {
                 error = {"f je vec zadan u retku " + std::to_string(f_line), l.number, 0, l.text};
@@ -317,11 +231,19 @@ bool read_description(const std::string& content, network_description& d, descri
             d.U_angle = angle;
             d.source_text = written;
             source_line = l.number;
-        } else if (element_key(l.key, kind, element)) {
+        } else if (passive_key(l.key, kind, element)) {
             const int node = node_of[element];
             if (node < 0 || d.tree.nodes[node].element != kind) {
                 error = {l.key + " nije u mrezi" +
                              (node >= 0 ? " (u mrezi je " + element_name(d.tree.nodes[node]) + ")" : std::string()),
+                         l.number, 0, l.text};
+                return false;
+            }
+            const std::vector<std::string> w = words(l.value);
+            int a = 0, b = 0;
+            if (w.size() >= 3 && read_node_number(w[0], a) && read_node_number(w[1], b)) {
+                error = {"redak 'mreza:' ne ide uz elemente s cvorovima (" + l.key + ": " + w[0] + " " + w[1] +
+                             " ...); takav opis nema retka 'mreza:'",
                          l.number, 0, l.text};
                 return false;
             }
@@ -336,14 +258,48 @@ bool read_description(const std::string& content, network_description& d, descri
                 return false;
             }
             given_on[node] = l.number;
+        } else if (l.key == "thevenin" || l.key == "superpozicija" || element_key(l.key, "EJ", letter, element)) {
+            error = {"\"" + shown_in_message(l.key) + "\" ide samo uz elemente s cvorovima, bez retka 'mreza:'",
+                     l.number, 0, l.text};
+            return false;
         } else {
             error = {"nepoznat kljuc \"" + shown_in_message(l.key) + "\" (poznati su mreza, Zk, Rk, Lk, Ck, f i izvor)",
                      l.number, 0, l.text};
             return false;
         }
     }
-    std::vector<bool> given(count, !values_required);
-    for (std::size_t k = 0; k < count; ++k)
+    return true;
+}
+
+}  // namespace
+
+bool read_description(const std::string& content, network_description& d, description_error& error,
+                      bool values_required, const std::string* given_line, bool nodes_allowed)
+{
+    std::vector<key_line> lines;
+    if (!split_key_lines(content, lines, error))
+        return false;
+    if (given_line != nullptr && is_node_form(lines)) {
+        d.has_nodes = true;
+        error = {"--mreza ne ide uz opis s elementima s cvorovima", 0, 0, ""};
+        return false;
+    }
+    if (is_node_form(lines)) {
+        if (!nodes_allowed) {
+            error = {"ovaj program cita samo serijsko-paralelnu mrezu (redak 'mreza: ...'), a ne elemente s "
+                     "cvorovima",
+                     0, 0, ""};
+            return false;
+        }
+        d.has_nodes = true;
+        return read_node_description(lines, d.nodes, error);
+    }
+    const key_line* network = nullptr;
+    std::vector<int> given_on;
+    if (!read_network_of(lines, given_line, d, network, error) || !read_values(lines, network, d, given_on, error))
+        return false;
+    std::vector<bool> given(given_on.size(), !values_required);
+    for (std::size_t k = 0; k < given.size(); ++k)
         given[k] = given[k] || given_on[k] != 0;
     return values_required ? check_complete(d, given, error) : true;
 }
@@ -369,7 +325,7 @@ read_result read_all(std::FILE* in, std::string& content)
 }  // namespace
 
 bool read_description_file(const std::string& path, network_description& d, bool values_required,
-                           const std::string* given_line)
+                           const std::string* given_line, bool nodes_allowed)
 {
     std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
     if (in == nullptr) {
@@ -389,7 +345,7 @@ bool read_description_file(const std::string& path, network_description& d, bool
         return false;
     }
     description_error e;
-    if (!read_description(content, d, e, values_required, given_line)) {
+    if (!read_description(content, d, e, values_required, given_line, nodes_allowed)) {
         std::fputs(error_text(e).c_str(), stderr);
         return false;
     }

@@ -11,14 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "description_parts.h"
 #include "network_tree.h"
-
-// An element's value as written, for the drawing and the keys: a Z's two
-// numbers (re and im, or modulus and angle), an R's, L's or C's one.
-struct value_text {
-    std::string first, second;
-    bool polar = false;
-};
+#include "node_description.h"
 
 struct network_description {
     std::string line;            // the network line as written
@@ -29,16 +24,9 @@ struct network_description {
     std::string f_text;
     value_text source_text;      // empty when the source was left out
     Real U_modulus = 220, U_angle = 0;  // the source as read
-};
-
-// A message for the user: the text after "Greska: ", and, for a place in a
-// line, that line and the column (counted from 1) a caret points at.
-struct description_error {
-    std::string message;
-    int line = 0;               // 0 when no one line is at fault, or the
-                                // dialogue's one line is
-    std::size_t column = 0;     // 0 when the whole line is
-    std::string line_text;
+    // A network with nodes instead: then nothing above is filled.
+    bool has_nodes = false;
+    node_description nodes;
 };
 
 // The whole message: "Greska: redak 1, stupac 14: ocekujem ')'", then the
@@ -53,16 +41,18 @@ bool needs_frequency(const network_tree& t);
 // after it, as acnet-provjera does); those given are read and checked.
 // With given_line, the network is that line, not a "mreza:" line of the
 // content (which then must have none), and its messages count columns in
-// it, with no line number.
+// it, with no line number. Without nodes_allowed, a network with nodes is
+// refused with a message: the program takes the series-parallel form alone.
 bool read_description(const std::string& content, network_description& d, description_error& error,
-                      bool values_required = true, const std::string* given_line = nullptr);
+                      bool values_required = true, const std::string* given_line = nullptr,
+                      bool nodes_allowed = false);
 
 // Reads the description in the file at path ("-" for standard input) as
 // read_description does. False, with its message on standard error, when
 // the file cannot be opened or read, is over a million bytes, or does not
 // read.
 bool read_description_file(const std::string& path, network_description& d, bool values_required = true,
-                           const std::string* given_line = nullptr);
+                           const std::string* given_line = nullptr, bool nodes_allowed = false);
 
 // Reads one element's value, as a line of a description or the dialogue
 // gives it: a Z takes "re im" or "M < KUT", an R, L or C one number, with

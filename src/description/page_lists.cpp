@@ -104,3 +104,12 @@ std::vector<phasor_arrow> phasor_arrows(const network_description& d, const tree
     l.voltages(top, origin, false);
     return l.arrows;
 }
+
+std::vector<phasor_arrow> node_arrows(const node_network& n, const node_solution& s)
+{
+    std::vector<phasor_arrow> arrows;
+    for (std::size_t i = 0; i < n.nodes.size(); ++i)
+        arrows.push_back({false, "V" + std::to_string(n.nodes[i]), false, 0, 0, double(s.full.x[i].re),
+                          double(s.full.x[i].im)});
+    return arrows;
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "network_description.h"
+#include "node_solution.h"
 #include "tree_solution.h"
 
 // One value the network needs, in the order the dialogue asks for them
@@ -33,3 +34,7 @@ struct phasor_arrow {
     double x1, y1, x2, y2;
 };
 std::vector<phasor_arrow> phasor_arrows(const network_description& d, const tree_solution& s);
+
+// A network with nodes: one arrow per node voltage from the origin, in the
+// voltages' panel, ascending node number.
+std::vector<phasor_arrow> node_arrows(const node_network& n, const node_solution& s);

@@ -10,6 +10,7 @@
 #include "input_text.h"
 #include "mreza_dialogue.h"
 #include "mreza_report.h"
+#include "node_report.h"
 #include "network_svg.h"
 #include "page_lists.h"
 
@@ -73,6 +74,10 @@ struct mreza_options {
     // to ask for, the phasor diagram's arrows.
     bool sketch = false, fields = false;
     std::string arrows;  // the arrows' file, "-" for standard output
+    // A network with nodes: Thevenin's terminals replacing the file's, and
+    // the shares of superposition.
+    std::string thevenin;
+    bool has_thevenin = false, superposition = false;
     bool help = false, version = false;
 };
 
@@ -91,6 +96,8 @@ bool parse_options(int argc, char** argv, mreza_options& o)
         {"nacrt", no_argument, nullptr, 'n'},
         {"polja", no_argument, nullptr, 'p'},
         {"fazori", required_argument, nullptr, 'a'},
+        {"thevenin", required_argument, nullptr, 't'},
+        {"superpozicija", no_argument, nullptr, 'u'},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0},
@@ -126,6 +133,13 @@ bool parse_options(int argc, char** argv, mreza_options& o)
             break;
         case 'a':
             o.arrows = optarg;
+            break;
+        case 't':
+            o.thevenin = optarg;
+            o.has_thevenin = true;
+            break;
+        case 'u':
+            o.superposition = true;
             break;
         case 'h':
             o.help = true;
@@ -175,11 +189,11 @@ bool write_file(const std::string& path, const std::string& content)
 }
 
 // The phasor diagram's arrows, one a line.
-std::string arrows_text(const network_description& d, const tree_solution& s)
+std::string arrows_text(const std::vector<phasor_arrow>& arrows)
 {
     std::string text;
     char line[200];
-    for (const phasor_arrow& a : phasor_arrows(d, s)) {
+    for (const phasor_arrow& a : arrows) {
         std::snprintf(line, sizeof line, " %s %.9g %.9g %.9g %.9g\n", a.dashed ? "isprekidana" : "puna", a.x1,
                       a.y1, a.x2, a.y2);
         text += (a.currents ? "struje " : "naponi ") + a.name + line;
@@ -236,18 +250,58 @@ int run_mreza(int argc, char** argv)
     const std::string* line = o.has_line ? &o.line : nullptr;
     bool described = false;
     if (!o.input.empty())
-        described = read_description_file(o.input, d, values_required, line);
+        described = read_description_file(o.input, d, values_required, line, true);
     else if (terminal && !values_required)
         // The drawing or the fields of a line given: nothing to wait for.
-        described = o.has_line ? network_given(o.line, d) : read_description_file("-", d, false);
+        described = o.has_line ? network_given(o.line, d) : read_description_file("-", d, false, nullptr, true);
     else if (terminal)
         described = o.has_line ? network_given(o.line, d) && read_element_values(d, true, true)
                                : ask_for_network(d, true);
     else
-        described = read_description_file("-", d, values_required, line);
+        described = read_description_file("-", d, values_required, line, true);
+    if (d.has_nodes && (o.has_line || o.fields)) {
+        // Both belong to a network line: a mistaken command, not a
+        // description that failed to read.
+        if (described)
+            std::fputs("Greska: --mreza i --polja idu samo uz serijsko-paralelnu mrezu, a opis ima elemente s "
+                       "cvorovima\n",
+                       stderr);
+        return 2;
+    }
+    if (!d.has_nodes && described && (o.has_thevenin || o.superposition)) {
+        std::fputs("Greska: --thevenin i --superpozicija idu samo uz mrezu s cvorovima\n", stderr);
+        return 2;
+    }
+    if (d.has_nodes && described && (o.sketch || !o.svg.empty())) {
+        std::fputs("Greska: crtez mreze s cvorovima jos nije napravljen; --svg i --nacrt crtaju "
+                   "serijsko-paralelnu mrezu\n",
+                   stderr);
+        return 2;
+    }
     int status = described ? 0 : 1;
 
-    if (described && (o.sketch || o.fields)) {
+    if (described && d.has_nodes) {
+        node_network& n = d.nodes.network;
+        std::string message;
+        if (o.has_thevenin && !read_thevenin(o.thevenin, d.nodes, message)) {
+            std::fprintf(stderr, "Greska: --%s\n", message.c_str());
+            return 2;
+        }
+        n.superposition = n.superposition || o.superposition;
+        node_solution s;
+        solve_nodes(n, s);
+        if (o.arrows == "-") {
+            std::fputs(arrows_text(node_arrows(n, s)).c_str(), stdout);
+        } else {
+            if (!o.arrows.empty() && !write_file(o.arrows, arrows_text(node_arrows(n, s))))
+                status = 1;
+            warn_of_zero_pivots(n, s);
+            if (o.format == output_format::csv)
+                std::fputs(node_csv(n, s).c_str(), stdout);
+            else
+                print_node_report(d.nodes, s);
+        }
+    } else if (described && (o.sketch || o.fields)) {
         if (o.sketch)
             std::fputs(network_svg(d).c_str(), stdout);
         else
@@ -259,11 +313,11 @@ int run_mreza(int argc, char** argv)
         if (o.svg == "-") {
             std::fputs(network_svg(d).c_str(), stdout);
         } else if (o.arrows == "-") {
-            std::fputs(arrows_text(d, s).c_str(), stdout);
+            std::fputs(arrows_text(phasor_arrows(d, s)).c_str(), stdout);
         } else {
             if (!o.svg.empty() && !write_file(o.svg, network_svg(d)))
                 status = 1;
-            if (!o.arrows.empty() && !write_file(o.arrows, arrows_text(d, s)))
+            if (!o.arrows.empty() && !write_file(o.arrows, arrows_text(phasor_arrows(d, s))))
                 status = 1;
             warn_of_resonance(d.tree, s);
             if (o.format == output_format::csv)

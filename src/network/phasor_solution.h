@@ -44,6 +44,10 @@ polar_value polar_form(complex_value z);
 // either value is NaN. Extended operations alone, as angle_degrees.
 complex_value rectangular_form(Real modulus, Real degrees);
 
+// A / B by the quotient formula, D(B) = B.re B.re + B.im B.im inside it:
+// re = (A.re B.re + A.im B.im) / D(B), im = (A.im B.re - A.re B.im) / D(B).
+complex_value quotient(complex_value A, complex_value B);
+
 // U = Z * I, the voltage on an element.
 complex_value voltage(complex_value Z, complex_value I);
 

@@ -1,5 +1,12 @@
 #include "phasor_solution.h"
 
+complex_value quotient(complex_value A, complex_value B)
+{
+    using E = Extended;
+    return {Real((E(A.re) * E(B.re) + E(A.im) * E(B.im)) / squared_magnitude(B)),
+            Real((E(A.im) * E(B.re) - E(A.re) * E(B.im)) / squared_magnitude(B))};
+}
+
 complex_value voltage(complex_value Z, complex_value I)
 {
     using E = Extended;

@@ -44,13 +44,6 @@ complex_value pair_impedance(complex_value P, complex_value S)
             Real((E(S.re) * E(P.im) - E(S.im) * E(P.re)) / squared_magnitude(S))};
 }
 
-// I = U / Zekv, the source's current, D = |Zekv|^2.
-complex_value source_current(complex_value U, complex_value Zekv)
-{
-    return {Real((E(U.re) * E(Zekv.re) + E(U.im) * E(Zekv.im)) / squared_magnitude(Zekv)),
-            Real((E(U.im) * E(Zekv.re) - E(U.re) * E(Zekv.im)) / squared_magnitude(Zekv))};
-}
-
 }  // namespace
 
 complex_value inductor_impedance(Real f, Real L)
@@ -109,7 +102,7 @@ void solve_tree(const network_tree& t, const network_values& v, tree_solution& s
     // The currents, from the source down: a step's parts come before it,
     // so the reverse order meets every step before its parts.
     const int top = top_node(t);
-    s.I[top] = source_current(v.U, s.Z[top]);
+    s.I[top] = quotient(v.U, s.Z[top]);  // the source's current, U / Zekv
     for (int k = top; k >= 0; --k) {
         const network_node& n = t.nodes[k];
         if (n.kind == node_kind::series) {
