@@ -49,8 +49,8 @@ struct running_sum {
     void subtract(complex_value z)
     {
         if (!started) {
-            re = -E(z.re);
-            im = -E(z.im);
+            re = E(-z.re);
+            im = E(-z.im);
             started = true;
         } else {
             re = re - E(z.re);
@@ -105,8 +105,9 @@ node_system inspection_system(const node_network& n, const std::vector<complex_v
                     Ic.subtract(e.value);
             }
         }
+        // An entry with no element stays +0 +0, not negated.
         for (int j = 0; j < nodes; ++j)
-            sys.at(i, j) = j == i ? row[j].stored() : negated(row[j].stored());
+            sys.at(i, j) = j == i || !row[j].started ? row[j].stored() : negated(row[j].stored());
         sys.b[i] = Ic.stored();
     }
     if (set.test_current) {
@@ -137,12 +138,15 @@ node_system inspection_system(const node_network& n, const std::vector<complex_v
 }
 
 // Whether D(d) beats the pivot so far: compared as Extended values, a NaN
-// below every number.
+// below every number. By the sign of their difference, which both the
+// hardware and the software format have: two sums of squares of floats
+// that differ differ by far more than double's smallest value, and inf -
+// inf is NaN, no win.
 bool larger(E d, E best)
 {
     if (std::isnan(double(d)))
         return false;
-    return std::isnan(double(best)) || d > best;
+    return std::isnan(double(best)) || double(d - best) > 0;
 }
 
 // Row i's entry a_ij less l a_cj, one formula per part.

@@ -1,0 +1,203 @@
+"""acnet-mreza on networks with nodes against the exact reference, byte for
+byte: bridges, ladders and random graphs of passive elements, voltage and
+current sources, two-digit element and node numbers, sources at hard and
+easy angles, Thevenin's equivalent for an element or two nodes, and
+superposition. Each network's report is compared whole, and every third
+one's --format csv row too.
+
+    check_nodes.py [--count N] [--seed S] [--binary PATH]
+
+The program is ACNET_MREZA_BINARY (or --binary), run under the command
+prefix in ACNET_RUNNER; ACNET_LINE_ENDS=crlf expects Windows line ends;
+ACNET_NODE_NETWORKS sets the count. A failure prints the description.
+"""
+
+import argparse
+import functools
+import os
+import random
+import subprocess
+import sys
+from concurrent.futures import ProcessPoolExecutor
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_mreza  # noqa: E402
+import node_reference as nref  # noqa: E402
+
+
+class Joined:
+    def __init__(self):
+        self.parent = {}
+
+    def root(self, n):
+        while self.parent.get(n, n) != n:
+            n = self.parent[n]
+        return n
+
+    def join(self, a, b):
+        a, b = self.root(a), self.root(b)
+        if a == b:
+            return False
+        self.parent[a] = b
+        return True
+
+
+def passive_value(rng, letter):
+    if letter == "Z":
+        if rng.random() < 0.3:
+            return "%s < %s" % (check_mreza.decimal(rng, 1, 100), check_mreza.angle(rng))
+        re = rng.choice(("0", "-0", check_mreza.decimal(rng, 1, 50), check_mreza.decimal(rng, -20, 50)))
+        im = rng.choice(("0", "-0", check_mreza.decimal(rng, 1, 50), check_mreza.decimal(rng, -50, -1)))
+        if re.strip("-0.,") == "" and im.strip("-0.,") == "":
+            im = "7"
+        return "%s %s" % (re, im)
+    if letter == "R":
+        return rng.choice((check_mreza.decimal(rng, 1, 1000), "%sk" % check_mreza.decimal(rng, 1, 10), "%d" %
+                           rng.randint(1, 99)))
+    return check_mreza.element_value(rng, letter)
+
+
+def source_value(rng):
+    kind = rng.random()
+    if kind < 0.3:
+        return check_mreza.decimal(rng, 1, 400)
+    return "%s < %s" % (check_mreza.decimal(rng, 0.1, 400), check_mreza.angle(rng))
+
+
+def shape(rng):
+    """(nodes, edges): edges as (a, b) between node labels 0..n-1, a
+    spanning tree first, so that every node is joined to node 0."""
+    kind = rng.random()
+    if kind < 0.2:  # a bridge: a source across 1-0, the diamond 1-2-0, 1-3-0, 2-3
+        return 4, [(1, 0), (1, 2), (1, 3), (2, 0), (3, 0), (2, 3)]
+    if kind < 0.4:  # a ladder
+        sections = rng.randint(1, 6)
+        edges = [(1, 0)] + [(k, k + 1) for k in range(1, sections + 1)]
+        edges += [(k + 1, 0) for k in range(1, sections + 1)]
+        return sections + 2, edges
+    nodes = rng.randint(2, rng.choice((4, 8, 15)))
+    edges = [(k, rng.randrange(k)) for k in range(1, nodes)]
+    for _ in range(rng.randint(0, nodes * 2)):
+        a, b = rng.sample(range(nodes), 2)
+        edges.append((a, b))
+    return nodes, edges
+
+
+def description(rng):
+    count, edges = shape(rng)
+    labels = [0] + (rng.sample(range(1, 100), count - 1) if rng.random() < 0.3 else list(range(1, count)))
+    numbers = rng.sample(range(1, 100), len(edges)) if rng.random() < 0.4 else list(range(1, len(edges) + 1))
+    tree_edges = count - 1  # the first edges of every shape span the nodes
+    voltage = Joined()
+    lines, passives, reactive = [], [], False
+    for k, (a, b) in enumerate(edges):
+        if rng.random() < 0.5:
+            a, b = b, a
+        number, A, B = numbers[k], labels[a], labels[b]
+        roll = rng.random()
+        if k == 0 or roll < 0.15:
+            # A voltage source only where it closes no loop of them, and
+            # on a tree edge or beside other paths.
+            if voltage.join(A, B):
+                lines.append("E%d: %d %d %s" % (number, A, B, source_value(rng)))
+                continue
+        if k >= tree_edges and roll < 0.3:
+            lines.append("J%d: %d %d %s" % (number, A, B, source_value(rng)))
+            continue
+        letter = rng.choice("ZRRLC")
+        reactive = reactive or letter in "LC"
+        passives.append(("%s%d" % (letter, number), A, B))
+        lines.append("%s%d: %d %d %s" % (letter, number, A, B, passive_value(rng, letter)))
+    if reactive or rng.random() < 0.1:
+        lines.append("f: " + rng.choice(("50", "60", "1k", "%d" % rng.randint(1, 5000))))
+    options = []
+    if passives and rng.random() < 0.3:
+        name, A, B = rng.choice(passives)
+        candidate = rng.choice((name, "%d %d" % (A, B)))
+        if thevenin_allowed(lines, name if candidate == name else None, A, B):
+            if rng.random() < 0.5:
+                lines.append("thevenin: " + candidate)
+            else:
+                options += ["--thevenin", candidate]
+    if rng.random() < 0.25:
+        if rng.random() < 0.5:
+            lines.append("superpozicija: da")
+        else:
+            options.append("--superpozicija")
+    rng.shuffle(lines)
+    return "# random network with nodes\n" + "\n".join(lines) + "\n", options
+
+
+def thevenin_allowed(lines, removed, A, B):
+    """Whether the network without removed still has every node joined to
+    0 without current sources, and A and B are not joined by voltage
+    sources alone."""
+    everything, passable, voltage = Joined(), Joined(), Joined()
+    nodes = set()
+    for line in lines:
+        key, _, value = line.partition(":")
+        if key[0] not in "ZRLCEJ":
+            continue
+        a, b = (int(w) for w in value.split()[:2])
+        nodes |= {a, b}
+        if key.strip() == removed:
+            continue
+        if key[0] != "J":
+            passable.join(a, b)
+        if key[0] == "E":
+            voltage.join(a, b)
+    return (all(passable.root(n) == passable.root(0) for n in nodes)
+            and voltage.root(A) != voltage.root(B))
+
+
+def check(binary, case):
+    index, (text, options) = case
+    thevenin = options[options.index("--thevenin") + 1] if "--thevenin" in options else None
+    network = nref.NodeNetwork(text, thevenin, "--superpozicija" in options)
+    runs = [(options, network.report())]
+    if index % 3 == 0:
+        runs.append((options + ["--format", "csv"], network.csv()))
+    for run_options, expected in runs:
+        try:
+            r = subprocess.run(check_mreza.command(binary) + run_options, input=text.encode("utf-8"),
+                               capture_output=True, timeout=120)
+        except subprocess.TimeoutExpired:
+            return "did not end\ndescription:\n" + text
+        actual = r.stdout.decode("utf-8", "replace")
+        expected = check_mreza.as_written(expected)
+        if actual == expected and r.returncode == 0:
+            continue
+        story = ["%s differs from the reference" % (" ".join(run_options) or "the report"), "description:", text]
+        for k, (e, a) in enumerate(zip(expected.split("\n") + [""] * 5, actual.split("\n") + [""] * 5)):
+            if e != a:
+                story += ["first difference at line %d" % (k + 1), "expected: %r" % e, "actual:   %r" % a]
+                break
+        story.append("status %d, stderr %r" % (r.returncode, r.stderr.decode("utf-8", "replace")))
+        return "\n".join(story)
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", default="acnet-mreza")
+    parser.add_argument("--count", type=int, default=600)
+    parser.add_argument("--seed", type=int, default=20261213)
+    args = parser.parse_args()
+    binary = os.environ.get("ACNET_MREZA_BINARY") or args.binary
+    count = int(os.environ.get("ACNET_NODE_NETWORKS") or args.count)
+    rng = random.Random(args.seed)
+    cases = [(k, description(rng)) for k in range(count)]
+    failures = 0
+    jobs = int(os.environ.get("ACNET_REFERENCE_JOBS") or os.cpu_count() or 2)
+    with ProcessPoolExecutor(jobs) as pool:
+        for story in pool.map(functools.partial(check, binary), cases, chunksize=4):
+            if story is not None:
+                failures += 1
+                if failures <= 5:
+                    print(story + "\n", flush=True)
+    print("%d networks: %d passed, %d failed" % (count, count - failures, failures))
+    sys.exit(0 if failures == 0 else 1)
+
+
+if __name__ == "__main__":
+    main()
