@@ -427,9 +427,14 @@ TEST(Mreza, TheLineApartAndWhatAFormNeeds)
         {"a value the form got wrong, its line named", {"--mreza", "R1 + L2", "--nacrt"}, "R1: 1\nL2: -1\n", 1,
          "", "Greska: redak 2, stupac 5: L2 mora biti veci od 0\n  L2: -1\n      ^\n"},
         {"one output at a time", {"--mreza", "R1", "--nacrt", "--polja"}, "", 2, "",
-         "acnet-mreza: --nacrt, --polja, --svg - i --fazori - ne idu zajedno\nPokusajte 'acnet-mreza --help'.\n"},
+         "acnet-mreza: --nacrt, --polja, --svg -, --fazori - i --spice - ne idu zajedno\n"
+         "Pokusajte 'acnet-mreza --help'.\n"},
         {"two outputs on standard output", {"--svg", "-", "--fazori", "-"}, "", 2, "",
-         "acnet-mreza: --nacrt, --polja, --svg - i --fazori - ne idu zajedno\nPokusajte 'acnet-mreza --help'.\n"},
+         "acnet-mreza: --nacrt, --polja, --svg -, --fazori - i --spice - ne idu zajedno\n"
+         "Pokusajte 'acnet-mreza --help'.\n"},
+        {"the netlist and a file beside it on standard output", {"--spice", "-", "--svg", "nacrt.svg"}, "", 2, "",
+         "acnet-mreza: --nacrt, --polja, --svg -, --fazori - i --spice - ne idu zajedno\n"
+         "Pokusajte 'acnet-mreza --help'.\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -500,7 +505,7 @@ TEST(Mreza, SameOutputAsAnotherBuild)
     };
     for (const std::string& d : descriptions) {
         for (const std::vector<std::string>& options :
-             {std::vector<std::string>{}, {"--format", "csv"}, {"--svg", "-"}}) {
+             {std::vector<std::string>{}, {"--format", "csv"}, {"--svg", "-"}, {"--spice", "-"}}) {
             std::vector<std::string> command = {other};
             command.insert(command.end(), options.begin(), options.end());
             run_result expected = run_program(command, d);

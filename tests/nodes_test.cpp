@@ -206,7 +206,7 @@ TEST(Nodes, SameOutputAsAnotherBuild)
     };
     for (const std::string& d : descriptions) {
         for (const std::vector<std::string>& options :
-             {std::vector<std::string>{}, {"--format", "csv"}, {"--fazori", "-"}}) {
+             {std::vector<std::string>{}, {"--format", "csv"}, {"--fazori", "-"}, {"--spice", "-"}}) {
             std::vector<std::string> command = {other};
             command.insert(command.end(), options.begin(), options.end());
             run_result expected = run_program(command, d);

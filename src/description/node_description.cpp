@@ -76,6 +76,8 @@ bool read_element_line(const key_line& l, int letter, int number, node_descripti
             return false;
         }
         e.value = rectangular_form(modulus, angle);
+        e.modulus = modulus;
+        e.angle = angle;
     }
     d.network.elements.push_back(e);
     d.text.push_back(written);

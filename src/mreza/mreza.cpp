@@ -13,6 +13,7 @@
 #include "node_report.h"
 #include "network_svg.h"
 #include "page_lists.h"
+#include "spice_netlist.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -54,6 +55,8 @@ const char* const help =
     "      --thevenin X       Theveninov ekvivalent za element X (R5) ili izmedu\n"
     "                         dva cvora (\"2 3\"), umjesto retka thevenin: opisa\n"
     "      --superpozicija    doprinos svakog izvora i njihov zbroj\n"
+    "      --spice DATOTEKA   mreza kao SPICE netlista (ngspice), - je standardni\n"
+    "                         izlaz, tada bez izvjestaja\n"
     "      --svg DATOTEKA     nacrtaj mrezu u SVG datoteku (- je standardni izlaz,\n"
     "                         tada bez izvjestaja)\n"
     "      --mreza MREZA      mreza zadana ovdje, a ne u opisu (koji tada daje\n"
@@ -87,6 +90,7 @@ struct mreza_options {
     // A network with nodes: Thevenin's terminals replacing the file's, and
     // the shares of superposition.
     std::string thevenin;
+    std::string spice;  // the netlist's file, "-" for standard output
     bool has_thevenin = false, superposition = false;
     bool help = false, version = false;
 };
@@ -108,6 +112,7 @@ bool parse_options(int argc, char** argv, mreza_options& o)
         {"fazori", required_argument, nullptr, 'a'},
         {"thevenin", required_argument, nullptr, 't'},
         {"superpozicija", no_argument, nullptr, 'u'},
+        {"spice", required_argument, nullptr, 'c'},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0},
@@ -151,6 +156,9 @@ bool parse_options(int argc, char** argv, mreza_options& o)
         case 'u':
             o.superposition = true;
             break;
+        case 'c':
+            o.spice = optarg;
+            break;
         case 'h':
             o.help = true;
             break;
@@ -167,10 +175,11 @@ bool parse_options(int argc, char** argv, mreza_options& o)
     }
     if (argc - optind > 1)
         return usage_error("najvise jedna datoteka s opisom mreze");
-    const bool outputs = !o.svg.empty() || !o.arrows.empty();
-    if (int(o.sketch) + int(o.fields) + int(outputs) > 1 || (o.svg == "-" && !o.arrows.empty()) ||
-        (o.arrows == "-" && !o.svg.empty()))
-        return usage_error("--nacrt, --polja, --svg - i --fazori - ne idu zajedno");
+    const bool outputs = !o.svg.empty() || !o.arrows.empty() || !o.spice.empty();
+    const int to_standard_output = int(o.svg == "-") + int(o.arrows == "-") + int(o.spice == "-");
+    if (int(o.sketch) + int(o.fields) + int(outputs) > 1 ||
+        (to_standard_output > 0 && int(!o.svg.empty()) + int(!o.arrows.empty()) + int(!o.spice.empty()) > 1))
+        return usage_error("--nacrt, --polja, --svg -, --fazori - i --spice - ne idu zajedno");
     if (optind < argc)
         o.input = argv[optind];
     return true;
@@ -225,6 +234,13 @@ void warn_of_resonance(const network_tree& t, const tree_solution& s)
                      impedance_name(t, k).c_str(), combined_names(t, k).c_str(), decimal_text(s.S_pair[k].re, 10).text,
                      decimal_text(s.S_pair[k].im, 10).text);
     }
+}
+
+// The netlist of a series-parallel network, its source V0.
+std::string series_parallel_netlist(const network_description& d)
+{
+    return spice_netlist(as_node_network(d.tree, d.values, d.U_modulus, d.U_angle),
+                         "acnet-mreza: " + parenthesised(d.tree) + " (V0 je izvor)");
 }
 
 // The network of --mreza alone, its values to be asked for.
@@ -300,10 +316,15 @@ int run_mreza(int argc, char** argv)
         n.superposition = n.superposition || o.superposition;
         node_solution s;
         solve_nodes(n, s);
+        const std::string netlist_title = "acnet-mreza: mreza s cvorovima";
         if (o.arrows == "-") {
             std::fputs(arrows_text(node_arrows(n, s)).c_str(), stdout);
+        } else if (o.spice == "-") {
+            std::fputs(spice_netlist(n, netlist_title).c_str(), stdout);
         } else {
             if (!o.arrows.empty() && !write_file(o.arrows, arrows_text(node_arrows(n, s))))
+                status = 1;
+            if (!o.spice.empty() && !write_file(o.spice, spice_netlist(n, netlist_title)))
                 status = 1;
             warn_of_zero_pivots(n, s);
             if (o.format == output_format::csv)
@@ -324,8 +345,12 @@ int run_mreza(int argc, char** argv)
             std::fputs(network_svg(d).c_str(), stdout);
         } else if (o.arrows == "-") {
             std::fputs(arrows_text(phasor_arrows(d, s)).c_str(), stdout);
+        } else if (o.spice == "-") {
+            std::fputs(series_parallel_netlist(d).c_str(), stdout);
         } else {
             if (!o.svg.empty() && !write_file(o.svg, network_svg(d)))
+                status = 1;
+            if (!o.spice.empty() && !write_file(o.spice, series_parallel_netlist(d)))
                 status = 1;
             if (!o.arrows.empty() && !write_file(o.arrows, arrows_text(phasor_arrows(d, s))))
                 status = 1;

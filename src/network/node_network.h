@@ -20,6 +20,9 @@ struct node_element {
     int a = 0, b = 0;
     complex_value value;  // a Z's parts, a source's phasor
     Real amount = 0;      // an R's ohms, an L's henries, a C's farads
+    // A source's modulus and angle in degrees as read, which value is the
+    // rectangular form of.
+    Real modulus = 0, angle = 0;
 };
 
 // What Thevenin's equivalent is asked for: a passive element removed, its
@@ -49,3 +52,8 @@ int node_index(const node_network& n, int node);
 // The number of unknowns: the nodes but 0, and one current a voltage
 // source.
 int unknown_count(const node_network& n);
+
+// A series-parallel network as elements between nodes: the source E0 from
+// node 1 (+) to node 0, the network between them, a series step's parts
+// joined by new nodes numbered on from 2 in the order met, top down.
+node_network as_node_network(const network_tree& t, const network_values& v, Real U_modulus, Real U_angle);
