@@ -517,9 +517,9 @@ TEST(Mreza, SameOutputAsAnotherBuild)
     }
 }
 
-// At a terminal, with no file: the line, then each element's value in the
-// order written, re-asking a slip as acnet does; the report is worked
-// input B's.
+// At a terminal, with no file: which form, then the line and each
+// element's value in the order written, re-asking a slip as acnet does;
+// the report is worked input B's.
 // With the line on the command line: at a terminal only the values are
 // asked for, and a form's fields or drawing wait for nothing.
 TEST(Terminal, MrezaWithTheLineGivenAsksOnlyForValues)
@@ -553,8 +553,11 @@ TEST(Terminal, MrezaAsksForTheLineAndEachValue)
 {
     terminal_run run(false, mreza_command());
     ASSERT_GE(run.child, 0);
+    const std::string kind_prompt = "Unesi vrstu mreze (1 = jedan redak, 2 = elementi s cvorovima) ";
+    ASSERT_TRUE(screen_shows(run.screen, run.seen, kind_prompt));
+    run.type("1\n");
     const std::string line_prompt = "Unesi mrezu (npr. R1 + L2 || C3) ";
-    std::string expected = line_prompt;
+    std::string expected = kind_prompt + line_prompt;
     ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
     run.type("Z1 + Z4 || (Z5 + Z2 || Z3\n");
     expected += with_crlf("Greska: stupac 26: ocekujem ')' (zagrada iz stupca 12 nije zatvorena)\n"

@@ -15,6 +15,7 @@
 
 #include "run_program.h"
 #include "temporary_file.h"
+#include "terminal_run.h"
 
 namespace {
 
@@ -216,4 +217,40 @@ TEST(Nodes, SameOutputAsAnotherBuild)
             EXPECT_EQ(expected.status, actual.status);
         }
     }
+}
+
+// At a terminal: the form asked for first (a slip asked again), then each
+// element line until an empty one (a slip shown at its column and asked
+// again), then f for the coil; the report follows.
+TEST(Terminal, MrezaAsksForElementsWithNodes)
+{
+    terminal_run run(false, mreza_command());
+    ASSERT_GE(run.child, 0);
+    const std::string kind = "Unesi vrstu mreze (1 = jedan redak, 2 = elementi s cvorovima) ";
+    const std::string element = "Unesi element (npr. R2: 1 2 10 ili E1: 1 0 220; prazan redak za kraj) ";
+    std::string expected = kind;
+    ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
+    run.type("3\n");
+    expected += with_crlf("Greska: vrsta mreze je 1 (jedan redak) ili 2 (elementi s cvorovima)\n") + kind;
+    ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
+    run.type("2\nE1: 1 0 8\nR2: 1 2 2x\n");
+    expected += element + element +
+                with_crlf("Greska: stupac 9: \"2x\" ima nepoznat predmetak (poznati su p n u m k M)\n"
+                          "  R2: 1 2 2x\n          ^\n") +
+                element;
+    ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
+    run.type("R2: 1 2 2\nL3: 2 0 20m\n\n");
+    expected += element + element + "Unesi f (Hz) ";
+    ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
+    run.type("50\n");
+    // The same report as the same elements from a description.
+    run_result described = mreza({}, "E1: 1 0 8\nR2: 1 2 2\nL3: 2 0 20m\nf: 50\n");
+    ASSERT_EQ(0, described.status);
+    ASSERT_EQ(0u, described.out.find(as_written("Mreza s cvorovima 0, 1, 2; elementi (cvorovi a b):\n")));
+    std::string report = described.out;
+    if (as_written("\n") == "\n")
+        report = with_crlf(report);
+    expected += report;
+    EXPECT_TRUE(screen_shows(run.screen, run.seen, expected));
+    EXPECT_EQ(0, run.status());
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "input_text.h"
+#include "key_lines.h"
 #include "network_line.h"
 #include "quantity_text.h"
 
@@ -176,4 +177,91 @@ bool ask_for_network(network_description& d, bool terminal)
             return false;
     }
     return read_element_values(d, terminal, true);
+}
+
+namespace {
+
+// A typed element line as a description's line without a number, so that
+// its message points at a column of what was typed.
+bool element_typed(const std::string& text, node_description& d, description_error& error)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+        error = {"ocekujem element, npr. 'R2: 1 2 10'", 0, 0, text};
+        return false;
+    }
+    std::size_t value_start = colon + 1;
+    while (value_start < text.size() && (text[value_start] == ' ' || text[value_start] == '\t'))
+        ++value_start;
+    const key_line l{0, text, trimmed(text.substr(0, colon)), trimmed(text.substr(value_start)), value_start + 1};
+    return add_element_line(l, d, error);
+}
+
+// The elements, one a line until an empty one, then f where needed.
+bool ask_for_node_network(network_description& d, bool terminal)
+{
+    d.has_nodes = true;
+    node_description& n = d.nodes;
+    for (;;) {
+        prompt_for("element (npr. R2: 1 2 10 ili E1: 1 0 220; prazan redak za kraj)");
+        std::string line;
+        if (!read_line(line)) {
+            if (terminal)
+                std::fputs("\n", stdout);
+            if (n.network.elements.empty()) {
+                complain("Greska: nedostaje mreza\n");
+                return false;
+            }
+            break;
+        }
+        if (trimmed(line).empty()) {
+            if (!n.network.elements.empty())
+                break;
+            complain("Greska: mreza treba barem jedan element\n");
+            if (!terminal)
+                return false;
+            continue;
+        }
+        description_error e;
+        if (!element_typed(line, n, e)) {
+            complain(error_text(e));
+            if (!terminal)
+                return false;
+        }
+    }
+    if (needs_frequency(n.network) && !n.has_f) {
+        if (!ask_number("f (Hz)", "f", number_limit::positive, terminal, true, n.network.f, n.f_text))
+            return false;
+        n.has_f = true;
+    }
+    description_error e;
+    if (!finish_node_description(n, e)) {
+        complain(error_text(e));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ask_for_any_network(network_description& d, bool terminal)
+{
+    for (;;) {
+        prompt_for("vrstu mreze (1 = jedan redak, 2 = elementi s cvorovima)");
+        std::string line;
+        if (!read_line(line)) {
+            if (terminal)
+                std::fputs("\n", stdout);
+            complain("Greska: nedostaje vrsta mreze\n");
+            return false;
+        }
+        const std::string kind = trimmed(line);
+        if (kind == "1")
+            return ask_for_network(d, terminal);
+        if (kind == "2")
+            return ask_for_node_network(d, terminal);
+        complain("Greska: vrsta mreze je 1 (jedan redak) ili 2 (elementi s cvorovima)\n");
+        if (!terminal)
+            return false;
+    }
 }

@@ -293,14 +293,70 @@ bool read_thevenin(const std::string& text, node_description& d, std::string& me
     return true;
 }
 
+bool add_element_line(const key_line& l, node_description& d, description_error& error)
+{
+    int letter = 0, number = 0;
+    if (!is_element_line(l, letter, number)) {
+        error = {"\"" + shown_in_message(l.key) + "\" nije element (Zk, Rk, Lk, Ck, Ek ili Jk, k od 1 do 99)", l.number, 0,
+                 l.text};
+        return false;
+    }
+    for (std::size_t k = 0; k < d.network.elements.size(); ++k) {
+        if (d.network.elements[k].number == number) {
+            error = {"broj " + std::to_string(number) + " vec ima element" +
+                         (d.places[k].line > 0 ? " u retku " + std::to_string(d.places[k].line)
+                                               : " (" + element_name(d.network.elements[k]) + ")") +
+                         " (svaki broj samo jednom)",
+                     l.number, 0, l.text};
+            return false;
+        }
+    }
+    return read_element_line(l, letter, number, d, error);
+}
+
+bool finish_node_description(node_description& d, description_error& error)
+{
+    // Ascending number, the order of every sum; the places follow.
+    std::vector<int> order(d.network.elements.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](int x, int y) { return d.network.elements[x].number < d.network.elements[y].number; });
+    node_description sorted = d;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        sorted.network.elements[k] = d.network.elements[order[k]];
+        sorted.text[k] = d.text[order[k]];
+        sorted.places[k] = d.places[order[k]];
+    }
+    d = sorted;
+    std::vector<bool> seen(largest_element_number + 1, false);
+    d.network.nodes.clear();
+    for (const node_element& e : d.network.elements)
+        seen[e.a] = seen[e.b] = true;
+    for (int node = 1; node <= largest_element_number; ++node)
+        if (seen[node])
+            d.network.nodes.push_back(node);
+    if (needs_frequency(d.network) && !d.has_f) {
+        error = {"nedostaje f (mreza ima L ili C)", 0, 0, ""};
+        return false;
+    }
+    return check_graph(d, error);
+}
+
+bool needs_frequency(const node_network& n)
+{
+    for (const node_element& e : n.elements)
+        if (e.kind == branch_kind::passive &&
+            (e.passive == element_kind::inductor || e.passive == element_kind::capacitor))
+            return true;
+    return false;
+}
+
 bool read_node_description(const std::vector<key_line>& lines, node_description& d, description_error& error)
 {
     d = node_description();
-    std::vector<int> line_of(largest_element_number + 1, 0);
     int f_line = 0, superposition_line = 0;
     const key_line* thevenin = nullptr;
     for (const key_line& l : lines) {
-        int letter = 0, number = 0;
         std::string message;
         if (l.key == "f") {
             if (f_line) {
@@ -336,51 +392,19 @@ bool read_node_description(const std::vector<key_line>& lines, node_description&
             error = {"redak '" + l.key + ":' ne ide uz elemente s cvorovima (izvori su tada Ek i Jk)", l.number, 0,
                      l.text};
             return false;
-        } else if (is_element_line(l, letter, number)) {
-            if (line_of[number]) {
-                error = {"broj " + std::to_string(number) + " vec ima element u retku " +
-                             std::to_string(line_of[number]) + " (svaki broj samo jednom)",
+        } else {
+            int letter = 0, number = 0;
+            if (!is_element_line(l, letter, number)) {
+                error = {"nepoznat kljuc \"" + shown_in_message(l.key) +
+                             "\" (poznati su Zk, Rk, Lk, Ck, Ek, Jk, f, thevenin i superpozicija)",
                          l.number, 0, l.text};
                 return false;
             }
-            if (!read_element_line(l, letter, number, d, error))
+            if (!add_element_line(l, d, error))
                 return false;
-            line_of[number] = l.number;
-        } else {
-            error = {"nepoznat kljuc \"" + shown_in_message(l.key) +
-                         "\" (poznati su Zk, Rk, Lk, Ck, Ek, Jk, f, thevenin i superpozicija)",
-                     l.number, 0, l.text};
-            return false;
         }
     }
-
-    // Ascending number, the order of every sum; the places follow.
-    std::vector<int> order(d.network.elements.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](int x, int y) { return d.network.elements[x].number < d.network.elements[y].number; });
-    node_description sorted = d;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        sorted.network.elements[k] = d.network.elements[order[k]];
-        sorted.text[k] = d.text[order[k]];
-        sorted.places[k] = d.places[order[k]];
-    }
-    d = sorted;
-    std::vector<bool> seen(largest_element_number + 1, false);
-    bool reactive = false;
-    for (const node_element& e : d.network.elements) {
-        seen[e.a] = seen[e.b] = true;
-        reactive = reactive || (e.kind == branch_kind::passive &&
-                                (e.passive == element_kind::inductor || e.passive == element_kind::capacitor));
-    }
-    for (int node = 1; node <= largest_element_number; ++node)
-        if (seen[node])
-            d.network.nodes.push_back(node);
-    if (reactive && !d.has_f) {
-        error = {"nedostaje f (mreza ima L ili C)", 0, 0, ""};
-        return false;
-    }
-    if (!check_graph(d, error))
+    if (!finish_node_description(d, error))
         return false;
     if (thevenin) {
         std::string message;

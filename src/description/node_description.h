@@ -40,6 +40,18 @@ bool is_node_form(const std::vector<key_line>& lines);
 // first error: reading errors first, then the graph's.
 bool read_node_description(const std::vector<key_line>& lines, node_description& d, description_error& error);
 
+// One element's line, as a description or the dialogue gives it: read and
+// added to d; false with the message and its place. A number used already
+// is refused.
+bool add_element_line(const key_line& l, node_description& d, description_error& error);
+
+// Once every element is in: orders them by number, finds the nodes, and
+// checks f and the graph. False with the first error.
+bool finish_node_description(node_description& d, description_error& error);
+
+// Whether the network needs a frequency: it has an L or a C.
+bool needs_frequency(const node_network& n);
+
 // Reads "R5" or "2 3" (an option's or a line's text) as the terminals of
 // Thevenin's equivalent and checks them on the graph; message without a
 // place.

@@ -49,7 +49,8 @@ const char* const help =
     "  J6: 0 3 2 < 90                      strujni izvor, struja iz 0 u cvor 3\n"
     "  thevenin: R5  ili  thevenin: 2 3    Theveninov ekvivalent\n"
     "  superpozicija: da                   doprinos svakog izvora\n"
-    "Bez datoteke, na terminalu pita za mrezu i vrijednosti; iz cijevi cita opis.\n"
+    "Bez datoteke, na terminalu pita je li mreza jedan redak ili elementi s\n"
+    "cvorovima, pa za nju; iz cijevi cita opis.\n"
     "\n"
     "      --format F         tekst (zadano) ili csv (zaglavlje i jedan redak)\n"
     "      --thevenin X       Theveninov ekvivalent za element X (R5) ili izmedu\n"
@@ -282,7 +283,7 @@ int run_mreza(int argc, char** argv)
         described = o.has_line ? network_given(o.line, d) : read_description_file("-", d, false, nullptr, true);
     else if (terminal)
         described = o.has_line ? network_given(o.line, d) && read_element_values(d, true, true)
-                               : ask_for_network(d, true);
+                               : ask_for_any_network(d, true);
     else
         described = read_description_file("-", d, values_required, line, true);
     if (d.has_nodes && (o.has_line || o.fields)) {
