@@ -69,6 +69,8 @@ std::string spice_netlist(const node_network& n, const std::string& title)
         }
         }
     }
-    text += ".ac lin 1 " + number(f) + " " + number(f) + "\n.end\n";
+    // The control block runs the analysis and prints every node voltage
+    // and every source's current, so that "ngspice -b" shows the results.
+    text += ".ac lin 1 " + number(f) + " " + number(f) + "\n.control\nset numdgt=10\nrun\nprint all\n.endc\n.end\n";
     return text;
 }

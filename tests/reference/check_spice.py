@@ -96,11 +96,9 @@ def program_values(binary, text):
 
 
 def spice_values(ngspice, netlist):
-    control = ".control\nset numdgt=12\nrun\nprint all\n.endc\n.end\n"
-    netlist = netlist.replace("\r", "")
-    assert netlist.endswith(".end\n")
+    """The vectors ngspice prints running the netlist as written."""
     with tempfile.NamedTemporaryFile("w", suffix=".cir", delete=False) as f:
-        f.write(netlist[:-len(".end\n")] + control)
+        f.write(netlist.replace("\r", ""))
         path = f.name
     try:
         r = subprocess.run([ngspice, "-b", path], capture_output=True, timeout=120)
