@@ -257,6 +257,33 @@ TEST(RectangularForm, IsTheNearestRealToTheExactValue)
     }
 }
 
+// Pairs whose exact part lies within 2e-11 (relative) of a point half-way
+// between two Reals, found by tests/reference/find_hard_polar.py; the
+// expected values are the exact reference's. A sine or cosine off by
+// 1e-10 rounds at least one of them the other way.
+TEST(RectangularForm, HalfWayCases)
+{
+    struct row {
+        const char* text;
+        Real modulus, degrees, re, im;
+    };
+    const row rows[] = {
+        {"187 < -133.3 (re 4.6e-12 from half-way)", 187, -133.3f, -0x1.007fp+7f, -0x1.102fep+7f},
+        {"27,7 < -37.74 (re 1.7e-12)", 27.7f, -37.74f, 0x1.5e7b22p+4f, -0x1.0f4608p+4f},
+        {"23,3 < -51.4 (re 1.8e-12)", 23.3f, -51.4f, 0x1.d12a22p+3f, -0x1.2359dp+4f},
+        {"221 < 78.76 (im 1.2e-11)", 221, 78.76f, 0x1.589df2p+5f, 0x1.b185acp+7f},
+        {"62 < 44.78 (im 9.5e-12)", 62, 44.78f, 0x1.6011aep+5f, 0x1.5d602cp+5f},
+        {"17,6 < -91.4 (im 2.2e-11)", 17.6f, -91.4f, -0x1.b853b4p-2f, -0x1.198416p+4f},
+    };
+    set_floating_point_state();
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const complex_value z = rectangular_form(r.modulus, r.degrees);
+        EXPECT_EQ(bits(r.re), bits(z.re));
+        EXPECT_EQ(bits(r.im), bits(z.im));
+    }
+}
+
 TEST(RectangularForm, AnExactZeroIsPositiveAndTheAxesAreExact)
 {
     struct row {

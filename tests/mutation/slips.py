@@ -476,6 +476,8 @@ SLIPS = [
     Slip("mreza: a polar zero keeps its sign", POLAR,
          "        return 0.0f;  // an exact zero is +0 whatever the signs",
          "        return negative ? -0.0f : 0.0f;"),
+    Slip("mreza: the sine and cosine series cut short, off by about 1e-10 near 45 degrees", POLAR,
+         "    for (int n = 32; n >= 2; n -= 2) {", "    for (int n = 10; n >= 2; n -= 2) {"),
     Slip("mreza: the reflection 90 - x taken for x - 90", POLAR,
          "        x = 90 - x;", "        x = x - 45;"),
     Slip("mreza: the milli prefix as centi", PREFIXES,

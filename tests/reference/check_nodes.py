@@ -42,6 +42,29 @@ class Joined:
         return True
 
 
+# Networks made by hand, where one step of the rule decides a digit, each
+# with what a slipped program would print.
+HAND = [
+    # Y1_1 = ((1 + 2^-64) + 2^-64) + 2^-24 in ascending element number: 1
+    # exactly; summed in the lines' order, or the smallest first, the two
+    # 2^-64 survive and the tie 1 + 2^-24 rounds up to 1.0000001192.
+    ("R4: 1 0 16777216\nR3: 1 0 18446744073709551616\nR2: 1 0 18446744073709551616\nR1: 1 0 1\nJ5: 0 1 1\n",
+     []),
+    # Node 26 hangs on E66 alone: the entries between it and the nodes no
+    # element joins are +0 +0, not negated sums of nothing; a -0 there
+    # gives V26 the imaginary part -0.
+    ("R96: 9 5 713,465\nE66: 26 5 64.02\nE17: 0 46 377.97 < 30\nL56: 91 0 187e-3\nL34: 44 0 281e-3\nf: 1k\n"
+     "Z5: 51 46 77,573 < 289\nR12: 29 5 78\nR39: 0 29 68\nL98: 46 21 402,5u\n", []),
+    # Sources whose parts lie within 2e-11 of a binary32 half-way point
+    # (find_hard_polar.py): a sine or cosine off by 1e-10 rounds them the
+    # other way.
+    ("E1: 1 0 187 < -133.3\nJ2: 0 2 27,7 < -37.74\nR3: 1 2 10\nZ4: 2 0 23,3 < -51.4\nZ5: 1 0 221 < 78.76\n"
+     "E6: 3 2 62 < 44.78\nR7: 3 0 17,6\n", ["--superpozicija"]),
+]
+# The same sources drawn now and then into the generated networks.
+HARD_SOURCES = ("187 < -133.3", "27,7 < -37.74", "23,3 < -51.4", "221 < 78.76", "62 < 44.78", "17,6 < -91.4")
+
+
 def passive_value(rng, letter):
     if letter == "Z":
         if rng.random() < 0.3:
@@ -59,6 +82,8 @@ def passive_value(rng, letter):
 
 def source_value(rng):
     kind = rng.random()
+    if kind < 0.1:
+        return rng.choice(HARD_SOURCES)
     if kind < 0.3:
         return check_mreza.decimal(rng, 1, 400)
     return "%s < %s" % (check_mreza.decimal(rng, 0.1, 400), check_mreza.angle(rng))
@@ -187,6 +212,7 @@ def main():
     count = int(os.environ.get("ACNET_NODE_NETWORKS") or args.count)
     rng = random.Random(args.seed)
     cases = [(k, description(rng)) for k in range(count)]
+    cases = [(3 * k, case) for k, case in enumerate(HAND)] + cases[len(HAND):]
     failures = 0
     jobs = int(os.environ.get("ACNET_REFERENCE_JOBS") or os.cpu_count() or 2)
     with ProcessPoolExecutor(jobs) as pool:
