@@ -36,6 +36,8 @@ WIDE = "src/network/wide_extended.h"
 TREE = "src/network/solve_tree.cpp"
 TREE_NAMES = "src/network/network_tree.cpp"
 POLAR = "src/network/rectangular_form.cpp"
+NODES = "src/network/solve_nodes.cpp"
+NODE_READER = "src/description/node_description.cpp"
 PREFIXES = "src/description/si_prefix.cpp"
 QUANTITY = "src/description/quantity_text.cpp"
 DRAWING = "src/description/network_svg.cpp"
@@ -476,6 +478,35 @@ SLIPS = [
     Slip("mreza: a polar zero keeps its sign", POLAR,
          "        return 0.0f;  // an exact zero is +0 whatever the signs",
          "        return negative ? -0.0f : 0.0f;"),
+    Slip("nodes: the pivot the first non-zero entry, not the largest", NODES,
+         "            if (larger(d, best)) {", "            if (best == 0 && d > 0) {"),
+    Slip("nodes: a NaN pivot above every number", NODES,
+         "    if (std::isnan(double(d)))\n        return false;", "    if (std::isnan(double(d)))\n        return true;"),
+    Slip("nodes: an empty matrix entry negated to -0", NODES,
+         "j == i || !row[j].started ? row[j].stored()", "j == i ? row[j].stored()"),
+    Slip("nodes: a current source's first term driven out not negated", NODES,
+         "            re = E(-z.re);\n            im = E(-z.im);", "            re = E(z.re);\n            im = E(z.im);"),
+    Slip("nodes: a voltage source's current with the other sign in its + node's row", NODES,
+         "            sys.at(plus, m) = {-1.0f, 0.0f};", "            sys.at(plus, m) = {1.0f, 0.0f};"),
+    Slip("nodes: the update's imaginary part with l.im's term added", NODES,
+         "Real((E(a.im) - E(l.re) * E(p.im)) - E(l.im) * E(p.re))",
+         "Real((E(a.im) - E(l.re) * E(p.im)) + E(l.im) * E(p.re))"),
+    Slip("nodes: back substitution's terms in the other association", NODES,
+         "            re = (re - E(a.re) * E(x[j].re)) + E(a.im) * E(x[j].im);",
+         "            re = re - (E(a.re) * E(x[j].re) - E(a.im) * E(x[j].im));"),
+    Slip("nodes: a current source delivers what it takes", NODES,
+         "            s.P[k] = -real_power(U, I);", "            s.P[k] = real_power(U, I);"),
+    Slip("nodes: Z_th's test current into b and out of a", NODES,
+         "    set.into = r.a;\n    set.out_of = r.b;", "    set.into = r.b;\n    set.out_of = r.a;"),
+    Slip("nodes: P_max over 2 R_th", NODES, "(E(4.0f) * E(th.Z_th.re))", "(E(2.0f) * E(th.Z_th.re))"),
+    Slip("nodes: the admittance's imaginary part as -Z.im, a resistor's -0", NODES,
+         "Real((E(0.0f) - E(Z.im)) / squared_magnitude(Z))", "Real(E(-Z.im) / squared_magnitude(Z))"),
+    Slip("nodes: a loop of voltage sources let through", NODE_READER,
+         "        if (e.kind == branch_kind::voltage_source && !sources.join(e.a, e.b)) {",
+         "        if (e.kind == branch_kind::voltage_source && !sources.join(e.a, e.b) && false) {"),
+    Slip("nodes: the elements summed in the lines' order", NODE_READER,
+         "              [&](int x, int y) { return d.network.elements[x].number < d.network.elements[y].number; });",
+         "              [&](int x, int y) { return d.places[x].line < d.places[y].line; });"),
     Slip("mreza: the sine and cosine series cut short, off by about 1e-10 near 45 degrees", POLAR,
          "    for (int n = 32; n >= 2; n -= 2) {", "    for (int n = 10; n >= 2; n -= 2) {"),
     Slip("mreza: the reflection 90 - x taken for x - 90", POLAR,
