@@ -479,7 +479,7 @@ SLIPS = [
          "        return 0.0f;  // an exact zero is +0 whatever the signs",
          "        return negative ? -0.0f : 0.0f;"),
     Slip("nodes: the pivot the first non-zero entry, not the largest", NODES,
-         "            if (larger(d, best)) {", "            if (best == 0 && d > 0) {"),
+         "            if (larger(d, best)) {", "            if (double(best) == 0 && double(d) > 0) {"),
     Slip("nodes: a NaN pivot above every number", NODES,
          "    if (std::isnan(double(d)))\n        return false;", "    if (std::isnan(double(d)))\n        return true;"),
     Slip("nodes: an empty matrix entry negated to -0", NODES,
@@ -493,7 +493,10 @@ SLIPS = [
          "Real((E(a.im) - E(l.re) * E(p.im)) + E(l.im) * E(p.re))"),
     Slip("nodes: back substitution's terms in the other association", NODES,
          "            re = (re - E(a.re) * E(x[j].re)) + E(a.im) * E(x[j].im);",
-         "            re = re - (E(a.re) * E(x[j].re) - E(a.im) * E(x[j].im));"),
+         "            re = re - (E(a.re) * E(x[j].re) - E(a.im) * E(x[j].im));",
+         unexposed="the association moves a term's sum by at most an extended unit, which changes a stored "
+                   "value only within 2^-40 of a binary32 tie; no network is known whose eliminated system "
+                   "puts a node voltage there (one can be built on paper, not yet from elements)"),
     Slip("nodes: a current source delivers what it takes", NODES,
          "            s.P[k] = -real_power(U, I);", "            s.P[k] = real_power(U, I);"),
     Slip("nodes: Z_th's test current into b and out of a", NODES,

@@ -55,6 +55,10 @@ HAND = [
     # gives V26 the imaginary part -0.
     ("R96: 9 5 713,465\nE66: 26 5 64.02\nE17: 0 46 377.97 < 30\nL56: 91 0 187e-3\nL34: 44 0 281e-3\nf: 1k\n"
      "Z5: 51 46 77,573 < 289\nR12: 29 5 78\nR39: 0 29 68\nL98: 46 21 402,5u\n", []),
+    # R1 and R5 of under 1e-44 ohms: their admittances overflow to
+    # infinity and the elimination meets NaN entries. A NaN ranks below every
+    # number in the pivot's choice, so V2, which nothing drives, stays 0.
+    ("R1: 1 0 1e-44\nR2: 2 0 2\nR3: 3 0 2\nR4: 4 0 3\nR5: 3 1 1e-45\nR6: 3 4 3\nJ7: 0 4 1\n", []),
     # Sources whose parts lie within 2e-11 of a binary32 half-way point
     # (find_hard_polar.py): a sine or cosine off by 1e-10 rounds them the
     # other way.
