@@ -505,7 +505,7 @@ TEST(Mreza, SameOutputAsAnotherBuild)
     };
     for (const std::string& d : descriptions) {
         for (const std::vector<std::string>& options :
-             {std::vector<std::string>{}, {"--format", "csv"}, {"--svg", "-"}, {"--spice", "-"}}) {
+             {std::vector<std::string>{}, {"--format", "csv"}, {"--svg", "-"}, {"--spice", "-"}, {"--fazori", "-"}}) {
             std::vector<std::string> command = {other};
             command.insert(command.end(), options.begin(), options.end());
             run_result expected = run_program(command, d);

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -208,16 +209,24 @@ bool write_file(const std::string& path, const std::string& content)
     return false;
 }
 
+// A coordinate as "%.9g" writes it, but every NaN "nan": C libraries
+// differ on a NaN's sign.
+std::string coordinate(double x)
+{
+    if (std::isnan(x))
+        return " nan";
+    char text[40];
+    std::snprintf(text, sizeof text, " %.9g", x);
+    return text;
+}
+
 // The phasor diagram's arrows, one a line.
 std::string arrows_text(const std::vector<phasor_arrow>& arrows)
 {
     std::string text;
-    char line[200];
-    for (const phasor_arrow& a : arrows) {
-        std::snprintf(line, sizeof line, " %s %.9g %.9g %.9g %.9g\n", a.dashed ? "isprekidana" : "puna", a.x1,
-                      a.y1, a.x2, a.y2);
-        text += (a.currents ? "struje " : "naponi ") + a.name + line;
-    }
+    for (const phasor_arrow& a : arrows)
+        text += (a.currents ? "struje " : "naponi ") + a.name + (a.dashed ? " isprekidana" : " puna") +
+                coordinate(a.x1) + coordinate(a.y1) + coordinate(a.x2) + coordinate(a.y2) + "\n";
     return text;
 }
 
