@@ -156,42 +156,51 @@ complex_value eliminated(complex_value a, complex_value l, complex_value p)
             Real((E(a.im) - E(l.re) * E(p.im)) - E(l.im) * E(p.re))};
 }
 
-// Gaussian elimination with partial pivoting, then back substitution.
-std::vector<complex_value> solved(node_system sys, int& zero_pivot)
+// The pivot of column c: the row r >= c with the largest D(a_rc), the
+// lowest on a tie.
+int pivot_row(const node_system& sys, int c)
 {
-    const int size = sys.size;
-    zero_pivot = -1;
-    for (int c = 0; c < size; ++c) {
-        int pivot = c;
-        E best = squared_magnitude(sys.at(c, c));
-        for (int r = c + 1; r < size; ++r) {
-            const E d = squared_magnitude(sys.at(r, c));
-            if (larger(d, best)) {
-                best = d;
-                pivot = r;
-            }
-        }
-        if (pivot != c) {
-            for (int j = 0; j < size; ++j)
-                std::swap(sys.at(c, j), sys.at(pivot, j));
-            std::swap(sys.b[c], sys.b[pivot]);
-        }
-        const complex_value p = sys.at(c, c);
-        if (p.re == 0 && p.im == 0 && zero_pivot < 0)
-            zero_pivot = c;
-        for (int i = c + 1; i < size; ++i) {
-            if (!nonzero(sys.at(i, c)))
-                continue;
-            const complex_value l = quotient(sys.at(i, c), p);
-            for (int j = c + 1; j < size; ++j)
-                sys.at(i, j) = eliminated(sys.at(i, j), l, sys.at(c, j));
-            sys.b[i] = eliminated(sys.b[i], l, sys.b[c]);
+    int pivot = c;
+    E best = squared_magnitude(sys.at(c, c));
+    for (int r = c + 1; r < sys.size; ++r) {
+        const E d = squared_magnitude(sys.at(r, c));
+        if (larger(d, best)) {
+            best = d;
+            pivot = r;
         }
     }
-    std::vector<complex_value> x(size);
-    for (int i = size - 1; i >= 0; --i) {
+    return pivot;
+}
+
+void swap_rows(node_system& sys, int r, int c)
+{
+    for (int j = 0; j < sys.size; ++j)
+        std::swap(sys.at(c, j), sys.at(r, j));
+    std::swap(sys.b[c], sys.b[r]);
+}
+
+// One elimination step: column c cleared below its pivot, in every row
+// where it is not zero already.
+void eliminate_column(node_system& sys, int c)
+{
+    const complex_value p = sys.at(c, c);
+    for (int i = c + 1; i < sys.size; ++i) {
+        if (!nonzero(sys.at(i, c)))
+            continue;
+        const complex_value l = quotient(sys.at(i, c), p);
+        for (int j = c + 1; j < sys.size; ++j)
+            sys.at(i, j) = eliminated(sys.at(i, j), l, sys.at(c, j));
+        sys.b[i] = eliminated(sys.b[i], l, sys.b[c]);
+    }
+}
+
+// From the last unknown up: N_i = b_i less each a_ij x_j, then N_i / a_ii.
+std::vector<complex_value> back_substituted(const node_system& sys)
+{
+    std::vector<complex_value> x(sys.size);
+    for (int i = sys.size - 1; i >= 0; --i) {
         E re = E(sys.b[i].re), im = E(sys.b[i].im);
-        for (int j = i + 1; j < size; ++j) {
+        for (int j = i + 1; j < sys.size; ++j) {
             const complex_value a = sys.at(i, j);
             if (!nonzero(a))
                 continue;
@@ -201,6 +210,23 @@ std::vector<complex_value> solved(node_system sys, int& zero_pivot)
         x[i] = quotient({Real(re), Real(im)}, sys.at(i, i));
     }
     return x;
+}
+
+// Gaussian elimination with partial pivoting, then back substitution;
+// zero_pivot is the first column whose pivot was exactly 0, -1 for none.
+std::vector<complex_value> solved(node_system sys, int& zero_pivot)
+{
+    zero_pivot = -1;
+    for (int c = 0; c < sys.size; ++c) {
+        const int r = pivot_row(sys, c);
+        if (r != c)
+            swap_rows(sys, r, c);
+        const complex_value p = sys.at(c, c);
+        if (p.re == 0 && p.im == 0 && zero_pivot < 0)
+            zero_pivot = c;
+        eliminate_column(sys, c);
+    }
+    return back_substituted(sys);
 }
 
 // One solve: the unknowns and, unless only the terminals matter, every

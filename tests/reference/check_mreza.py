@@ -50,8 +50,16 @@ def angle(rng):
     return decimal(rng, -400, 400, rng.choice((0, 1, 2, 4)))
 
 
+# Polar values whose exact parts lie within 2e-11 of a binary32 half-way
+# point (find_hard_polar.py): a sine or cosine off by 1e-10 rounds them the
+# other way.
+HARD_POLAR = ("187 < -133.3", "27,7 < -37.74", "23,3 < -51.4", "221 < 78.76", "62 < 44.78", "17,6 < -91.4")
+
+
 def element_value(rng, letter):
     if letter == "Z":
+        if rng.random() < 0.05:
+            return rng.choice(HARD_POLAR)
         if rng.random() < 0.3:
             modulus = rng.choice(("0", decimal(rng, 0, 100), "%dk" % rng.randint(1, 9)))
             return "%s %s %s" % (modulus, rng.choice(("<", " < ", "<")), angle(rng))
@@ -116,7 +124,8 @@ def description(rng):
         lines.append("f: " + rng.choice(("50", "60", "1k", "2,5e3", "400", "%d" % rng.randint(1, 10000))))
     source = rng.random()
     if source < 0.4:
-        lines.append("izvor: " + rng.choice(("230", "220 < 0", "%s < %s" % (decimal(rng, 1, 400), angle(rng)))))
+        lines.append("izvor: " + rng.choice(("230", "220 < 0", "%s < %s" % (decimal(rng, 1, 400), angle(rng)),
+                                             rng.choice(HARD_POLAR))))
     rng.shuffle(lines)
     return "\n".join(lines) + "\n"
 
