@@ -72,7 +72,11 @@ void print_network_report(const network_description& d, const tree_solution& s)
 
 std::string network_csv(const network_tree& t, const tree_solution& s)
 {
-    const std::vector<named_quantity> q = list_tree_quantities(t, s);
+    return csv_row(list_tree_quantities(t, s));
+}
+
+std::string csv_row(const std::vector<named_quantity>& q)
+{
     std::string header, row;
     for (std::size_t k = 0; k < q.size(); ++k) {
         if (k > 0) {

@@ -17,3 +17,7 @@ void print_network_report(const network_description& d, const tree_solution& s);
 // "\r\n" on Windows): every quantity of list_tree_quantities, at ten
 // decimals, unpadded.
 std::string network_csv(const network_tree& t, const tree_solution& s);
+
+// The header of the quantities' names and the row of their values at ten
+// decimals, unpadded, each line ending in "\n".
+std::string csv_row(const std::vector<named_quantity>& q);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "complex_value.h"
+#include "mreza_report.h"
 
 namespace {
 
@@ -177,17 +178,7 @@ void print_node_report(const node_description& d, const node_solution& s)
 
 std::string node_csv(const node_network& n, const node_solution& s)
 {
-    const std::vector<named_quantity> q = list_node_quantities(n, s);
-    std::string header, row;
-    for (std::size_t k = 0; k < q.size(); ++k) {
-        if (k > 0) {
-            header += ',';
-            row += ',';
-        }
-        header += q[k].name;
-        row += decimal_text(q[k].value, 10).text;
-    }
-    return header + "\n" + row + "\n";
+    return csv_row(list_node_quantities(n, s));
 }
 
 void warn_of_zero_pivots(const node_network& n, const node_solution& s)

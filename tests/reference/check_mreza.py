@@ -138,12 +138,10 @@ def as_written(text):
     return text.replace("\n", "\r\n") if os.environ.get("ACNET_LINE_ENDS") == "crlf" else text
 
 
-def check(binary, case):
-    index, text = case
-    network = mref.Network(text)
-    runs = [([], network.report())]
-    if index % 3 == 0:
-        runs.append((["--format", "csv"], network.csv()))
+def compare_runs(binary, text, runs):
+    """Runs the program on the description once for each (options,
+    expected); None when every output is as expected, else the story of
+    the first difference."""
     for options, expected in runs:
         try:
             r = subprocess.run(command(binary) + options, input=text.encode("utf-8"), capture_output=True,
@@ -163,6 +161,30 @@ def check(binary, case):
     return None
 
 
+def check(binary, case):
+    index, text = case
+    network = mref.Network(text)
+    runs = [([], network.report())]
+    if index % 3 == 0:
+        runs.append((["--format", "csv"], network.csv()))
+    return compare_runs(binary, text, runs)
+
+
+def run_all(check_one, cases):
+    """check_one on every case, a process a core; prints the first five
+    stories and the count, and exits 1 on any failure."""
+    failures = 0
+    jobs = int(os.environ.get("ACNET_REFERENCE_JOBS") or os.cpu_count() or 2)
+    with ProcessPoolExecutor(jobs) as pool:
+        for story in pool.map(check_one, cases, chunksize=4):
+            if story is not None:
+                failures += 1
+                if failures <= 5:
+                    print(story + "\n", flush=True)
+    print("%d networks: %d passed, %d failed" % (len(cases), len(cases) - failures, failures))
+    sys.exit(0 if failures == 0 else 1)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", default="acnet-mreza")
@@ -172,17 +194,7 @@ def main():
     binary = os.environ.get("ACNET_MREZA_BINARY") or args.binary
     count = int(os.environ.get("ACNET_MREZA_NETWORKS") or args.count)
     rng = random.Random(args.seed)
-    cases = [(k, description(rng)) for k in range(count)]
-    failures = 0
-    jobs = int(os.environ.get("ACNET_REFERENCE_JOBS") or os.cpu_count() or 2)
-    with ProcessPoolExecutor(jobs) as pool:
-        for story in pool.map(functools.partial(check, binary), cases, chunksize=4):
-            if story is not None:
-                failures += 1
-                if failures <= 5:
-                    print(story + "\n", flush=True)
-    print("%d networks: %d passed, %d failed" % (count, count - failures, failures))
-    sys.exit(0 if failures == 0 else 1)
+    run_all(functools.partial(check, binary), [(k, description(rng)) for k in range(count)])
 
 
 if __name__ == "__main__":

@@ -16,9 +16,7 @@ import argparse
 import functools
 import os
 import random
-import subprocess
 import sys
-from concurrent.futures import ProcessPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_mreza  # noqa: E402
@@ -186,24 +184,7 @@ def check(binary, case):
     runs = [(options, network.report())]
     if index % 3 == 0:
         runs.append((options + ["--format", "csv"], network.csv()))
-    for run_options, expected in runs:
-        try:
-            r = subprocess.run(check_mreza.command(binary) + run_options, input=text.encode("utf-8"),
-                               capture_output=True, timeout=120)
-        except subprocess.TimeoutExpired:
-            return "did not end\ndescription:\n" + text
-        actual = r.stdout.decode("utf-8", "replace")
-        expected = check_mreza.as_written(expected)
-        if actual == expected and r.returncode == 0:
-            continue
-        story = ["%s differs from the reference" % (" ".join(run_options) or "the report"), "description:", text]
-        for k, (e, a) in enumerate(zip(expected.split("\n") + [""] * 5, actual.split("\n") + [""] * 5)):
-            if e != a:
-                story += ["first difference at line %d" % (k + 1), "expected: %r" % e, "actual:   %r" % a]
-                break
-        story.append("status %d, stderr %r" % (r.returncode, r.stderr.decode("utf-8", "replace")))
-        return "\n".join(story)
-    return None
+    return check_mreza.compare_runs(binary, text, runs)
 
 
 def main():
@@ -217,16 +198,7 @@ def main():
     rng = random.Random(args.seed)
     cases = [(k, description(rng)) for k in range(count)]
     cases = [(3 * k, case) for k, case in enumerate(HAND)] + cases[len(HAND):]
-    failures = 0
-    jobs = int(os.environ.get("ACNET_REFERENCE_JOBS") or os.cpu_count() or 2)
-    with ProcessPoolExecutor(jobs) as pool:
-        for story in pool.map(functools.partial(check, binary), cases, chunksize=4):
-            if story is not None:
-                failures += 1
-                if failures <= 5:
-                    print(story + "\n", flush=True)
-    print("%d networks: %d passed, %d failed" % (count, count - failures, failures))
-    sys.exit(0 if failures == 0 else 1)
+    check_mreza.run_all(functools.partial(check, binary), cases)
 
 
 if __name__ == "__main__":
