@@ -121,3 +121,21 @@ bool read_node_number(const std::string& text, int& node)
     node = std::stoi(text);
     return true;
 }
+
+bool read_f_line(const key_line& l, int& f_line, Real& f, bool& has_f, std::string& f_text,
+                 description_error& error)
+{
+    if (f_line) {
+        error = {"f je vec zadan u retku " + std::to_string(f_line), l.number, 0, l.text};
+        return false;
+    }
+    std::string message;
+    if (!read_frequency(l.value, f, message)) {
+        error = {message, l.number, l.value_column, l.text};
+        return false;
+    }
+    has_f = true;
+    f_text = l.value;
+    f_line = l.number;
+    return true;
+}

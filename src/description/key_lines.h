@@ -43,3 +43,9 @@ bool element_key(const std::string& key, const std::string& letters, int& kind, 
 
 // A node's number: 0 to 99 without a leading zero.
 bool read_node_number(const std::string& text, int& node);
+
+// A "f:" line, in either form: refused when f stands in an earlier line
+// (f_line, 0 for none) or does not read; else f, has_f, f_text and f_line
+// are set.
+bool read_f_line(const key_line& l, int& f_line, Real& f, bool& has_f, std::string& f_text,
+                 description_error& error);

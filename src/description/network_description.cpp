@@ -199,17 +199,8 @@ bool read_values(const std::vector<key_line>& lines, const key_line* network, ne
         element_kind kind = element_kind::impedance;
         int element = 0, letter = 0;
         if (l.key == "f") {
-            if (f_line) {
-                error = {"f je vec zadan u retku " + std::to_string(f_line), l.number, 0, l.text};
+            if (!read_f_line(l, f_line, d.values.f, d.has_f, d.f_text, error))
                 return false;
-            }
-            if (!read_frequency(l.value, d.values.f, message)) {
-                error = {message, l.number, l.value_column, l.text};
-                return false;
-            }
-            d.has_f = true;
-            d.f_text = l.value;
-            f_line = l.number;
         } else if (l.key == "izvor") {
             if (source_line) {
                 error = {"izvor je vec zadan u retku " + std::to_string(source_line), l.number, 0, l.text};

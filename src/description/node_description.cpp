@@ -359,17 +359,8 @@ bool read_node_description(const std::vector<key_line>& lines, node_description&
     for (const key_line& l : lines) {
         std::string message;
         if (l.key == "f") {
-            if (f_line) {
-                error = {"f je vec zadan u retku " + std::to_string(f_line), l.number, 0, l.text};
+            if (!read_f_line(l, f_line, d.network.f, d.has_f, d.f_text, error))
                 return false;
-            }
-            if (!read_frequency(l.value, d.network.f, message)) {
-                error = {message, l.number, l.value_column, l.text};
-                return false;
-            }
-            d.has_f = true;
-            d.f_text = l.value;
-            f_line = l.number;
         } else if (l.key == "thevenin") {
             if (thevenin) {
                 error = {"thevenin je vec zadan u retku " + std::to_string(thevenin->number), l.number, 0, l.text};
