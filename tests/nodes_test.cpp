@@ -167,8 +167,6 @@ TEST(Nodes, BadDescriptionsAndWrongCommandLines)
          "Greska: --thevenin: R9 nije u mrezi\n"},
         {"--superpozicija of a series-parallel network", {"--superpozicija"}, "mreza: R1\nR1: 1\n", 2,
          "Greska: --thevenin i --superpozicija idu samo uz mrezu s cvorovima\n"},
-        {"a drawing with nodes", {"--svg", "-", file.path}, "", 2,
-         "Greska: crtez mreze s cvorovima jos nije napravljen; --svg i --nacrt crtaju serijsko-paralelnu mrezu\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.why);
@@ -207,7 +205,7 @@ TEST(Nodes, SameOutputAsAnotherBuild)
     };
     for (const std::string& d : descriptions) {
         for (const std::vector<std::string>& options :
-             {std::vector<std::string>{}, {"--format", "csv"}, {"--fazori", "-"}, {"--spice", "-"}}) {
+             {std::vector<std::string>{}, {"--format", "csv"}, {"--fazori", "-"}, {"--spice", "-"}, {"--nacrt"}}) {
             std::vector<std::string> command = {other};
             command.insert(command.end(), options.begin(), options.end());
             run_result expected = run_program(command, d);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "si_prefix.h"
+#include "node_svg.h"
+#include "svg_text.h"
 
 namespace {
 
@@ -15,67 +16,6 @@ struct cell {
     int width = 0, height = 0;
     int wire = 0;  // the wire's height from the cell's top
 };
-
-// A prefix stands before the unit: "20m" is 20 mH.
-std::string number_with_unit(const std::string& text, const char* unit_name)
-{
-    std::string number, letter;
-    int power = 0;
-    split_prefix(text, number, power, letter);
-    return number + " " + letter + unit_name;
-}
-
-std::string value_label(const network_node& n, const value_text& v)
-{
-    if (v.first.empty())
-        return "";
-    switch (n.element) {
-    case element_kind::impedance:
-        if (v.polar)
-            return v.first + " < " + v.second + " ohm";
-        if (!v.second.empty() && v.second[0] == '-')
-            return v.first + " - " + v.second.substr(1) + "i ohm";
-        return v.first + " + " + (v.second[0] == '+' ? v.second.substr(1) : v.second) + "i ohm";
-    case element_kind::resistor:
-        return number_with_unit(v.first, "ohm");
-    case element_kind::inductor:
-        return number_with_unit(v.first, "H");
-    case element_kind::capacitor:
-        return number_with_unit(v.first, "F");
-    }
-    return "";
-}
-
-std::string escaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else
-            out += c;
-    }
-    return out;
-}
-
-// Characters as a monospace font sets them: a UTF-8 sequence is one.
-int shown_length(const std::string& text)
-{
-    int count = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
-int text_units(int characters)
-{
-    return (characters * 72 + 99) / 100;  // 0.72 units a character, rounded up
-}
 
 // The picture as it is drawn: each node's cell, each element's value
 // label, and the markup gathered so far.
@@ -96,9 +36,8 @@ void measure(drawing& w)
         const network_node& n = t.nodes[k];
         cell& c = w.cells[k];
         if (n.kind == node_kind::element) {
-            w.labels[k] = k < w.d.text.size() ? value_label(n, w.d.text[k]) : "";
-            const int characters = std::max(shown_length(element_name(n)), shown_length(w.labels[k]));
-            c.width = std::max(4, text_units(characters) + 1) + 2;  // the box, a unit of wire each side
+            w.labels[k] = k < w.d.text.size() ? passive_value_label(n.element, w.d.text[k]) : "";
+            c.width = box_units(element_name(n), w.labels[k]) + 2;  // the box, a unit of wire each side
             c.height = w.labels[k].empty() ? 5 : 6;
             c.wire = c.height / 2;
         } else if (n.kind == node_kind::series) {
@@ -203,6 +142,8 @@ std::string source_label(const network_description& d)
 
 std::string network_svg(const network_description& d, int* width_out, int* height_out)
 {
+    if (d.has_nodes)
+        return node_network_svg(d.nodes, width_out, height_out);
     drawing w{d, {}, {}, "", "", "", ""};
     measure(w);
     const int top = top_node(d.tree);
@@ -245,5 +186,7 @@ std::string network_svg(const network_description& d, int* width_out, int* heigh
 
 std::string network_svg_description(const network_description& d)
 {
+    if (d.has_nodes)
+        return node_network_svg_description(d.nodes);
     return "Izvor " + source_label(d) + " napaja mrezu " + parenthesised(d.tree);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The network drawn from its tree, with no hints: the source at the left,
+// The network drawn from its tree, with no hints (a network with nodes as
+// node_svg.h draws it): the source at the left,
 // a series step left to right, a parallel pair's branches stacked between
 // two rails, each element a box holding its name and, where given, its
 // value. A box layout in whole units of 10 pixels: a series step is as

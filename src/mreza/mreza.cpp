@@ -72,7 +72,7 @@ const char* const help =
     "                         naponi, ime, puna ili isprekidana, x1 y1 x2 y2\n"
     "      --help             ova pomoc\n"
     "      --version          inacica programa\n"
-    "--svg, --mreza, --nacrt i --polja su za serijsko-paralelnu mrezu.\n"
+    "--mreza i --polja su za serijsko-paralelnu mrezu.\n"
     "\n"
     "Izlazni status: 0 kad je sve zapisano, 1 kad se opis ne moze procitati ili\n"
     "zapis nije uspio, 2 kad je naredba pogresna. Vise u man acnet-mreza.\n";
@@ -308,15 +308,13 @@ int run_mreza(int argc, char** argv)
         std::fputs("Greska: --thevenin i --superpozicija idu samo uz mrezu s cvorovima\n", stderr);
         return 2;
     }
-    if (d.has_nodes && described && (o.sketch || !o.svg.empty())) {
-        std::fputs("Greska: crtez mreze s cvorovima jos nije napravljen; --svg i --nacrt crtaju "
-                   "serijsko-paralelnu mrezu\n",
-                   stderr);
-        return 2;
-    }
     int status = described ? 0 : 1;
 
-    if (described && d.has_nodes) {
+    if (described && d.has_nodes && (o.sketch || o.svg == "-")) {
+        // The drawing alone needs no solution; the page asks for it on
+        // every keystroke.
+        std::fputs(network_svg(d).c_str(), stdout);
+    } else if (described && d.has_nodes) {
         node_network& n = d.nodes.network;
         std::string message;
         if (o.has_thevenin && !read_thevenin(o.thevenin, d.nodes, message)) {
@@ -332,6 +330,8 @@ int run_mreza(int argc, char** argv)
         } else if (o.spice == "-") {
             std::fputs(spice_netlist(n, netlist_title).c_str(), stdout);
         } else {
+            if (!o.svg.empty() && !write_file(o.svg, network_svg(d)))
+                status = 1;
             if (!o.arrows.empty() && !write_file(o.arrows, arrows_text(node_arrows(n, s))))
                 status = 1;
             if (!o.spice.empty() && !write_file(o.spice, spice_netlist(n, netlist_title)))
