@@ -1,7 +1,8 @@
 // libFuzzer target for a network with nodes: any bytes, as a file could
 // hold them. What arrives is read or refused with a message; what reads is
 // solved with Thevenin's equivalent for the first passive element that may
-// be removed and with superposition, listed, and written as a netlist. A
+// be removed and with superposition, listed, written as a netlist, and
+// drawn (the drawing first: it needs no solution). A
 // crash, a sanitizer's report or a refusal without a message is a failure.
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 
 #include "floating_point_state.h"
 #include "network_description.h"
+#include "network_svg.h"
 #include "node_solution.h"
 #include "spice_netlist.h"
 
@@ -28,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!d.has_nodes)
         return 0;
+    if (network_svg(d).compare(0, 5, "<svg ") != 0)
+        std::abort();
     node_network& n = d.nodes.network;
     for (std::size_t k = 0; k < n.elements.size() && !n.thevenin.asked; ++k) {
         std::string message;

@@ -237,6 +237,19 @@ def main():
     # Another build's drawing, where given, must be the same bytes.
     other = os.environ.get("ACNET_MREZA_COMPARE_WITH")
     failures = 0
+    # The drawings doc/mreza.md shows are this program's, byte for byte.
+    doc = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "doc")
+    for name in sorted(f for f in os.listdir(doc) if f.startswith("crtez-") and f.endswith(".txt")):
+        with open(os.path.join(doc, name), encoding="utf-8") as f:
+            text = f.read()
+        with open(os.path.join(doc, name[:-4] + ".svg"), encoding="utf-8") as f:
+            shown = f.read()
+        svg, story = drawn(command, text)
+        if story is None and svg != shown:
+            story = "doc/%s.svg is not what the program draws now" % name[:-4]
+        if story is not None:
+            failures += 1
+            print("%s\ndescription:\n%s" % (story, text), flush=True)
     for n, text in enumerate([largest] + [check_nodes.description(rng)[0] for _ in range(count)]):
         elements = {m.group(1): (int(m.group(2)), int(m.group(3))) for m in ELEMENT.finditer(text)}
         svg, story = drawn(command, text)
