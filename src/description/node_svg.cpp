@@ -1,8 +1,6 @@
 #include "node_svg.h"
 
 #include <algorithm>
-#include <map>
-#include <utility>
 
 #include "svg_text.h"
 
@@ -20,7 +18,7 @@ struct placement {
     std::vector<int> level = std::vector<int>(100, -1);     // by node number
     std::vector<int> track_of = std::vector<int>(100, -1);  // by node number, -1 for node 0
     std::vector<std::vector<int>> tracks;                   // in the order made
-    std::vector<bool> chain;                                // by track: others may join it
+    std::vector<char> chain;                                // by track: others may join it
     std::vector<int> begun;                                 // by track: the level of the node that began it
     std::vector<int> row;                                   // by track, from the top; the rail's is tracks.size()
 };
@@ -73,8 +71,14 @@ void find_levels(const node_network& n, placement& p)
 // between two tracks always has an end on a track of one node.
 void place_nodes(const node_network& n, placement& p)
 {
-    std::vector<int> order = n.nodes;
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return p.level[x] < p.level[y]; });
+    int highest = 0;
+    for (int node : n.nodes)
+        highest = std::max(highest, p.level[node]);
+    std::vector<int> order;
+    for (int level = 1; level <= highest; ++level)
+        for (int node : n.nodes)  // ascending number
+            if (p.level[node] == level)
+                order.push_back(node);
     for (int node : order) {
         int count = 0, other = 0;
         for (const node_element& e : n.elements) {
@@ -120,14 +124,16 @@ void turn_chains(const node_network& n, placement& p)
 // the higher it stands; of one level, the one made first stands higher.
 void order_tracks(placement& p)
 {
-    std::vector<int> order(p.tracks.size());
-    for (std::size_t t = 0; t < order.size(); ++t)
-        order[t] = int(t);
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return p.begun[x] > p.begun[y]; });
+    int highest = 0;
+    for (int level : p.begun)
+        highest = std::max(highest, level);
     p.row.assign(p.tracks.size() + 1, 0);
-    for (std::size_t r = 0; r < order.size(); ++r)
-        p.row[order[r]] = int(r);
-    p.row[p.tracks.size()] = int(p.tracks.size());
+    int row = 0;
+    for (int level = highest; level >= 1; --level)
+        for (std::size_t t = 0; t < p.tracks.size(); ++t)
+            if (p.begun[t] == level)
+                p.row[t] = row++;
+    p.row[p.tracks.size()] = row;
 }
 
 int row_of(const placement& p, int node)
@@ -149,15 +155,15 @@ std::string value_label(const node_element& e, const value_text& v)
 // The picture as it is drawn, in pixels.
 struct drawing {
     std::string wires, boxes, texts, dots, marks;
-    std::map<std::pair<int, int>, int> ends;  // wire ends at each point: three or more are a junction
+    std::vector<long long> ends;  // every wire's two ends, x * 65536 + y: three at a point are a junction
 };
 
 void wire(drawing& w, int x1, int y1, int x2, int y2)
 {
     w.wires += "<polyline points=\"" + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) +
                "," + std::to_string(y2) + "\"/>\n";
-    ++w.ends[{x1, y1}];
-    ++w.ends[{x2, y2}];
+    w.ends.push_back(static_cast<long long>(x1) * 65536 + y1);
+    w.ends.push_back(static_cast<long long>(x2) * 65536 + y2);
 }
 
 void text(drawing& w, int x, int y, const char* anchor, const std::string& content, const std::string& data = "")
@@ -248,11 +254,11 @@ std::vector<slot> lay_out_slots(const node_description& d, const placement& p)
     const node_network& n = d.network;
     const std::size_t count = n.elements.size();
     std::vector<int> host(count, -1);
-    std::vector<bool> across(count, false);
+    std::vector<char> across(count, 0);
     for (std::size_t k = 0; k < count; ++k) {
         const node_element& e = n.elements[k];
         if (e.a != 0 && e.b != 0 && p.track_of[e.a] == p.track_of[e.b]) {
-            across[k] = true;
+            across[k] = 1;
             continue;
         }
         const bool a_chained = e.a != 0 && p.chain[p.track_of[e.a]];
@@ -391,10 +397,11 @@ std::string node_network_svg(const node_description& d, int* width_out, int* hei
         draw_across(w, d, s.across, points[left].back(), (s.left * 2 + s.width) * unit / 2, points[right].front(),
                     (top_track + pitch * row_of(p, e.a)) * unit, a_left);
     }
-    for (const auto& point : w.ends)
-        if (point.second >= 3)
-            w.dots += "<circle cx=\"" + std::to_string(point.first.first) + "\" cy=\"" +
-                      std::to_string(point.first.second) + "\" r=\"3\"/>\n";
+    std::sort(w.ends.begin(), w.ends.end());
+    for (std::size_t i = 0; i + 2 < w.ends.size(); ++i)
+        if (w.ends[i] == w.ends[i + 2] && (i == 0 || w.ends[i - 1] != w.ends[i]))
+            w.dots += "<circle cx=\"" + std::to_string(w.ends[i] / 65536) + "\" cy=\"" +
+                      std::to_string(w.ends[i] % 65536) + "\" r=\"3\"/>\n";
 
     const int right = slots.empty() ? 2 * margin : slots.back().left + slots.back().width + margin;
     const int width = right * unit, height = (top_track + pitch * row_of(p, 0) + margin + 1) * unit;
