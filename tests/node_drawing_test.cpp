@@ -124,17 +124,29 @@ TEST(NodeDrawing, SourcesShowTheirPolarityAndDirection)
 }
 
 // The first source stands at the left: a chain built from node 1 turns
-// round when that source hangs from its far end.
+// round when that source hangs from past its middle, and only then.
 TEST(NodeDrawing, TheFirstSourceStandsAtTheLeft)
 {
-    const std::string svg = drawn("R1: 1 2 10\nR2: 2 0 10\nR3: 2 3 10\nE4: 3 0 5\n");
-    std::vector<std::string> order;
+    const struct {
+        const char* why;
+        std::string text;
+        std::vector<std::string> left_to_right;
+    } rows[] = {
+        {"at the far end: turned", "R1: 1 2 10\nR2: 2 0 10\nR3: 2 3 10\nE4: 3 0 5\n", {"E4", "R3", "R2", "R1"}},
+        {"at the middle: kept", "R1: 1 0 10\nR2: 1 2 10\nR3: 2 0 10\nR4: 2 3 10\nR5: 3 0 10\nE6: 2 0 5\n",
+         {"R1", "R2", "R3", "E6", "R4", "R5"}},
+    };
     const std::regex rect("<rect data-element=\"(\\w+)\" x=\"(\\d+)\"");
-    std::vector<std::pair<int, std::string>> at;
-    for (std::sregex_iterator m(svg.begin(), svg.end(), rect), end; m != end; ++m)
-        at.push_back({std::stoi((*m)[2].str()), (*m)[1].str()});
-    std::sort(at.begin(), at.end());
-    for (const auto& a : at)
-        order.push_back(a.second);
-    EXPECT_EQ((std::vector<std::string>{"E4", "R3", "R2", "R1"}), order) << svg;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        const std::string svg = drawn(row.text);
+        std::vector<std::pair<int, std::string>> at;
+        for (std::sregex_iterator m(svg.begin(), svg.end(), rect), end; m != end; ++m)
+            at.push_back({std::stoi((*m)[2].str()), (*m)[1].str()});
+        std::sort(at.begin(), at.end());
+        std::vector<std::string> order;
+        for (const auto& a : at)
+            order.push_back(a.second);
+        EXPECT_EQ(row.left_to_right, order) << svg;
+    }
 }

@@ -38,6 +38,7 @@ TREE_NAMES = "src/network/network_tree.cpp"
 POLAR = "src/network/rectangular_form.cpp"
 NODES = "src/network/solve_nodes.cpp"
 NODE_READER = "src/description/node_description.cpp"
+NODE_DRAWING = "src/description/node_svg.cpp"
 PREFIXES = "src/description/si_prefix.cpp"
 QUANTITY = "src/description/quantity_text.cpp"
 DRAWING = "src/description/network_svg.cpp"
@@ -550,6 +551,21 @@ SLIPS = [
     Slip("zadaci: variants of a network need no f", NETWORK_KEYS,
          "        (drawn && !check_complete(d, std::vector<bool>(d.tree.nodes.size(), true), e))) {",
          "        false) {"),
+    Slip("mreza: drawing nodes, a node with two elements to those before it joins a chain", NODE_DRAWING,
+         "        if (count == 1 && p.chain[p.track_of[other]]) {",
+         "        if (count >= 1 && p.chain[p.track_of[other]]) {"),
+    Slip("mreza: drawing nodes, every node's track a chain others may join", NODE_DRAWING,
+         "        p.chain.push_back(count == 0);", "        p.chain.push_back(true);"),
+    Slip("mreza: drawing nodes, a chain turned with its first source at the middle", NODE_DRAWING,
+         "        if (2 * at > int(t.size()) - 1)", "        if (2 * at >= int(t.size()) - 1)"),
+    Slip("mreza: drawing nodes, a dot where two wires meet", NODE_DRAWING,
+         "        if (w.ends[i] == w.ends[i + 2] && (i == 0 || w.ends[i - 1] != w.ends[i]))",
+         "        if (w.ends[i] == w.ends[i + 1] && (i == 0 || w.ends[i - 1] != w.ends[i]))"),
+    Slip("mreza: drawing nodes, an upright current source's arrow toward a", NODE_DRAWING,
+         "        if (a_above)\n            arrow(w, x, box_bottom, 0, 1);",
+         "        if (!a_above)\n            arrow(w, x, box_bottom, 0, 1);"),
+    Slip("mreza: drawing nodes, tracks 8 units apart", NODE_DRAWING,
+         "const int pitch = 9; ", "const int pitch = 8; "),
     Slip("mreza: the rails inside the wider branch", DRAWING,
          "            c.width = std::max(a.width, b.width) + 4;  // two units for each rail",
          "            c.width = std::max(a.width, b.width) + 2;  // two units for each rail"),
