@@ -244,6 +244,14 @@ int element_units(const node_description& d, int k)
     return box_units(element_name(e), value_label(e, d.text[k]));
 }
 
+// Puts s, its width set, at x and moves x past it.
+void append(std::vector<slot>& slots, int& x, slot s)
+{
+    s.left = x;
+    x += s.width;
+    slots.push_back(s);
+}
+
 // The columns and chains' elements left to right: first the elements
 // hung from nodes alone on their tracks, track by track from the top;
 // then each chain, node by node, each node's elements from above and
@@ -281,12 +289,10 @@ std::vector<slot> lay_out_slots(const node_description& d, const placement& p)
             if (host[k] != p.tracks[t].front())
                 continue;
             slot s;
-            s.left = x;
             s.width = element_units(d, int(k)) + 2;
             s.down = int(k);
             s.node = host[k];
-            slots.push_back(s);
-            x += s.width;
+            append(slots, x, s);
         }
     }
     for (int t : by_row) {
@@ -305,15 +311,13 @@ std::vector<slot> lay_out_slots(const node_description& d, const placement& p)
             const std::size_t columns = std::max<std::size_t>(1, std::max(up.size(), down.size()));
             for (std::size_t c = 0; c < columns; ++c) {
                 slot s;
-                s.left = x;
                 s.node = nodes[i];
                 s.up = c < up.size() ? up[c] : -1;
                 s.down = c < down.size() ? down[c] : -1;
                 const int widest = std::max(s.up >= 0 ? element_units(d, s.up) : 0,
                                             s.down >= 0 ? element_units(d, s.down) : 0);
                 s.width = widest > 0 ? widest + 2 : 4;
-                slots.push_back(s);
-                x += s.width;
+                append(slots, x, s);
             }
             if (i + 1 == nodes.size())
                 continue;
@@ -322,12 +326,10 @@ std::vector<slot> lay_out_slots(const node_description& d, const placement& p)
                 if (across[k] && (e.a == nodes[i] || e.b == nodes[i]) &&
                     (e.a == nodes[i + 1] || e.b == nodes[i + 1])) {
                     slot s;
-                    s.left = x;
                     s.width = element_units(d, int(k)) + 2;
                     s.across = int(k);
                     s.node = nodes[i];
-                    slots.push_back(s);
-                    x += s.width;
+                    append(slots, x, s);
                 }
             }
         }

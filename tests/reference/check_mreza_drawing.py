@@ -51,9 +51,9 @@ def through(segment, box):
     return bx < x1 < bx + bw and max(y1, by) < min(y2, by + bh)
 
 
-def problems(svg, names):
-    root = ET.fromstring(svg)
-    width, height = float(root.get("width")), float(root.get("height"))
+def boxes_of(root, names):
+    """Each element's box as (x, y, width, height) by its name; or the
+    story of a box drawn twice or of the wrong elements."""
     boxes = {}
     for r in root.iter(SVG + "rect"):
         name = r.get("data-element")
@@ -62,6 +62,15 @@ def problems(svg, names):
         boxes[name] = tuple(float(r.get(k)) for k in ("x", "y", "width", "height"))
     if sorted(boxes) != sorted(names):
         return "boxes %s for elements %s" % (sorted(boxes), sorted(names))
+    return boxes
+
+
+def problems(svg, names):
+    root = ET.fromstring(svg)
+    width, height = float(root.get("width")), float(root.get("height"))
+    boxes = boxes_of(root, names)
+    if isinstance(boxes, str):
+        return boxes
     texts = [(t.get("x"), t.get("y"), t.get("text-anchor"), t.text or "") for t in root.iter(SVG + "text")]
     for name, (x, y, w, h) in boxes.items():
         if not (0 <= x and x + w <= width and 0 <= y and y + h <= height):
@@ -101,6 +110,19 @@ def problems(svg, names):
     return None
 
 
+def judged(svg, check, lint):
+    """check(svg)'s story, or a parse error's; where lint is true, then
+    xmllint's too."""
+    try:
+        story = check(svg)
+    except (ET.ParseError, AssertionError) as e:
+        return "not a good SVG: %s" % e
+    if story is None and lint:
+        r = subprocess.run(["xmllint", "--noout", "-"], input=svg.encode("utf-8"), capture_output=True)
+        story = r.stderr.decode() if r.returncode else None
+    return story
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", default="acnet-mreza")
@@ -122,13 +144,7 @@ def main():
         story = "status %d: %r" % (r.returncode, r.stderr) if r.returncode else None
         if story is None:
             svg = r.stdout.decode("utf-8").replace("\r\n", "\n")
-            try:
-                story = problems(svg, names)
-            except (ET.ParseError, AssertionError) as e:
-                story = "not a good SVG: %s" % e
-            if story is None and n % 50 == 0:
-                lint = subprocess.run(["xmllint", "--noout", "-"], input=svg.encode("utf-8"), capture_output=True)
-                story = lint.stderr.decode() if lint.returncode else None
+            story = judged(svg, lambda svg: problems(svg, names), n % 50 == 0)
         if story is not None:
             failures += 1
             if failures <= 5:

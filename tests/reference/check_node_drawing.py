@@ -82,14 +82,9 @@ def problems(svg, elements):
     """elements: name -> (a, b) as the description joins them."""
     root = ET.fromstring(svg)
     width, height = float(root.get("width")), float(root.get("height"))
-    boxes = {}
-    for r in root.iter(SVG + "rect"):
-        name = r.get("data-element")
-        if name in boxes:
-            return "%s drawn twice" % name
-        boxes[name] = tuple(float(r.get(k)) for k in ("x", "y", "width", "height"))
-    if sorted(boxes) != sorted(elements):
-        return "boxes %s for elements %s" % (sorted(boxes), sorted(elements))
+    boxes = check_mreza_drawing.boxes_of(root, elements)
+    if isinstance(boxes, str):
+        return boxes
     texts = [(float(t.get("x")), float(t.get("y")), t.get("text-anchor"), t.text or "", t.get("data-node"))
              for t in root.iter(SVG + "text")]
     inside = set()
@@ -254,17 +249,11 @@ def main():
         elements = {m.group(1): (int(m.group(2)), int(m.group(3))) for m in ELEMENT.finditer(text)}
         svg, story = drawn(command, text)
         if story is None:
-            try:
-                story = problems(svg, elements)
-            except (ET.ParseError, AssertionError) as e:
-                story = "not a good SVG: %s" % e
+            story = check_mreza_drawing.judged(svg, lambda svg: problems(svg, elements), n % 50 == 0)
             if story is None and other:
                 native, story = drawn([other, "--nacrt"], text)
                 if story is None and native != svg:
                     story = "not the same bytes as %s's drawing" % other
-            if story is None and n % 50 == 0:
-                lint = subprocess.run(["xmllint", "--noout", "-"], input=svg.encode("utf-8"), capture_output=True)
-                story = lint.stderr.decode() if lint.returncode else None
         if story is not None:
             failures += 1
             if failures <= 5:
