@@ -5,7 +5,6 @@
 // tests/reference/check_node_drawing.py's.
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,23 +24,43 @@ std::string drawn(const std::string& text)
     return network_svg(d);
 }
 
-// "R2 80,50 60" a box: its name, its top left corner and its width.
-std::vector<std::string> boxes(const std::string& svg)
+// The value of attribute name in the tag that begins at from.
+std::string attribute(const std::string& svg, std::size_t from, const std::string& name)
+{
+    const std::size_t end = svg.find('>', from);
+    const std::size_t at = svg.find(" " + name + "=\"", from);
+    if (at == std::string::npos || at > end)
+        return "";
+    const std::size_t start = at + name.size() + 3;
+    return svg.substr(start, svg.find('"', start) - start);
+}
+
+// Each tag of the kind, as the attributes' values joined by format's
+// characters: "R2 80,50 60" for a box (its name, its top left corner, its
+// width), "110,30" for a dot.
+std::vector<std::string> tags(const std::string& svg, const std::string& kind,
+                              const std::vector<std::string>& names, const std::string& between)
 {
     std::vector<std::string> found;
-    const std::regex rect("<rect data-element=\"(\\w+)\" x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\"");
-    for (std::sregex_iterator m(svg.begin(), svg.end(), rect), end; m != end; ++m)
-        found.push_back((*m)[1].str() + " " + (*m)[2].str() + "," + (*m)[3].str() + " " + (*m)[4].str());
+    for (std::size_t at = svg.find("<" + kind + " "); at != std::string::npos; at = svg.find("<" + kind + " ", at + 1)) {
+        std::string text = attribute(svg, at, names[0]);
+        for (std::size_t k = 1; k < names.size(); ++k)
+            text += between.substr(k - 1, 1) + attribute(svg, at, names[k]);
+        found.push_back(text);
+    }
+    return found;
+}
+
+std::vector<std::string> boxes(const std::string& svg)
+{
+    std::vector<std::string> found = tags(svg, "rect", {"data-element", "x", "y", "width"}, " , ");
     std::sort(found.begin(), found.end());
     return found;
 }
 
 std::vector<std::string> dots(const std::string& svg)
 {
-    std::vector<std::string> found;
-    const std::regex circle("<circle cx=\"(\\d+)\" cy=\"(\\d+)\"");
-    for (std::sregex_iterator m(svg.begin(), svg.end(), circle), end; m != end; ++m)
-        found.push_back((*m)[1].str() + "," + (*m)[2].str());
+    std::vector<std::string> found = tags(svg, "circle", {"cx", "cy"}, ",");
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -136,13 +155,12 @@ TEST(NodeDrawing, TheFirstSourceStandsAtTheLeft)
         {"at the middle: kept", "R1: 1 0 10\nR2: 1 2 10\nR3: 2 0 10\nR4: 2 3 10\nR5: 3 0 10\nE6: 2 0 5\n",
          {"R1", "R2", "R3", "E6", "R4", "R5"}},
     };
-    const std::regex rect("<rect data-element=\"(\\w+)\" x=\"(\\d+)\"");
     for (const auto& row : rows) {
         SCOPED_TRACE(row.why);
         const std::string svg = drawn(row.text);
         std::vector<std::pair<int, std::string>> at;
-        for (std::sregex_iterator m(svg.begin(), svg.end(), rect), end; m != end; ++m)
-            at.push_back({std::stoi((*m)[2].str()), (*m)[1].str()});
+        for (const std::string& box : tags(svg, "rect", {"x", "data-element"}, " "))
+            at.push_back({std::stoi(box), box.substr(box.find(' ') + 1)});
         std::sort(at.begin(), at.end());
         std::vector<std::string> order;
         for (const auto& a : at)
