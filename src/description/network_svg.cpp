@@ -169,10 +169,7 @@ std::string network_svg(const network_description& d, int* width_out, int* heigh
         *width_out = width;
     if (height_out != nullptr)
         *height_out = height;
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(width) + " " +
-                      std::to_string(height) + "\" width=\"" + std::to_string(width) + "\" height=\"" +
-                      std::to_string(height) + "\" font-family=\"monospace\" font-size=\"12\">\n";
-    svg += "<title>" + escaped(network_svg_description(d)) + "</title>\n";
+    std::string svg = svg_start(width, height, network_svg_description(d));
     svg += "<g fill=\"none\" stroke=\"#000\" stroke-width=\"2\">\n" + w.wires;
     svg += "<circle cx=\"" + std::to_string(source_x * unit) + "\" cy=\"" + std::to_string(middle * unit) +
            "\" r=\"20\"/><path d=\"M" + std::to_string(source_x * unit - 12) + "," +

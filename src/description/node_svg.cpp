@@ -71,11 +71,9 @@ void find_levels(const node_network& n, placement& p)
 // between two tracks always has an end on a track of one node.
 void place_nodes(const node_network& n, placement& p)
 {
-    int highest = 0;
-    for (int node : n.nodes)
-        highest = std::max(highest, p.level[node]);
     std::vector<int> order;
-    for (int level = 1; level <= highest; ++level)
+    // Levels run from 1 without a gap.
+    for (int level = 1; order.size() < n.nodes.size(); ++level)
         for (int node : n.nodes)  // ascending number
             if (p.level[node] == level)
                 order.push_back(node);
@@ -141,6 +139,12 @@ int row_of(const placement& p, int node)
     return node == 0 ? p.row.back() : p.row[p.track_of[node]];
 }
 
+// The height of a row's wire, in pixels.
+int row_y(int row)
+{
+    return (top_track + pitch * row) * unit;
+}
+
 std::string source_label(const node_element& e, const value_text& v)
 {
     const char* unit_name = e.kind == branch_kind::voltage_source ? " V" : " A";
@@ -201,8 +205,8 @@ void draw_upright(drawing& w, const node_description& d, const placement& p, int
 {
     const node_element& e = d.network.elements[k];
     const bool a_above = row_of(p, e.a) < row_of(p, e.b);
-    const int upper = (top_track + pitch * std::min(row_of(p, e.a), row_of(p, e.b))) * unit;
-    const int lower = (top_track + pitch * std::max(row_of(p, e.a), row_of(p, e.b))) * unit;
+    const int upper = row_y(std::min(row_of(p, e.a), row_of(p, e.b)));
+    const int lower = row_y(std::max(row_of(p, e.a), row_of(p, e.b)));
     const int box_top = upper + 2 * unit, box_bottom = upper + 6 * unit;
     wire(w, x, upper, x, box_top);
     wire(w, x, box_bottom, x, lower);
@@ -242,6 +246,12 @@ int element_units(const node_description& d, int k)
 {
     const node_element& e = d.network.elements[k];
     return box_units(element_name(e), value_label(e, d.text[k]));
+}
+
+// A slot's middle in pixels: its column's wire, its element's box's centre.
+int slot_middle(const slot& s)
+{
+    return (s.left * 2 + s.width) * unit / 2;
 }
 
 // Puts s, its width set, at x and moves x past it.
@@ -355,7 +365,7 @@ std::string node_network_svg(const node_description& d, int* width_out, int* hei
     std::vector<std::vector<int>> points(100);
     drawing w;
     for (const slot& s : slots) {
-        const int x = (s.left * 2 + s.width) * unit / 2;  // the slot's middle
+        const int x = slot_middle(s);
         if (s.across >= 0)
             continue;
         if (s.up < 0 && s.down < 0) {
@@ -382,7 +392,7 @@ std::string node_network_svg(const node_description& d, int* width_out, int* hei
         const std::vector<int>& xs = points[node];
         if (xs.empty())
             continue;
-        const int y = (top_track + pitch * row_of(p, node)) * unit;
+        const int y = row_y(row_of(p, node));
         for (std::size_t i = 1; i < xs.size(); ++i)
             wire(w, xs[i - 1], y, xs[i], y);
         text(w, xs.front() - 3, y - 4, "end", std::to_string(node), " data-node=\"" + std::to_string(node) + "\"");
@@ -396,8 +406,8 @@ std::string node_network_svg(const node_description& d, int* width_out, int* hei
         const std::vector<int>& t = p.tracks[p.track_of[e.a]];
         const bool a_left = std::find(t.begin(), t.end(), e.a) < std::find(t.begin(), t.end(), e.b);
         const int left = a_left ? e.a : e.b, right = a_left ? e.b : e.a;
-        draw_across(w, d, s.across, points[left].back(), (s.left * 2 + s.width) * unit / 2, points[right].front(),
-                    (top_track + pitch * row_of(p, e.a)) * unit, a_left);
+        draw_across(w, d, s.across, points[left].back(), slot_middle(s), points[right].front(), row_y(row_of(p, e.a)),
+                    a_left);
     }
     std::sort(w.ends.begin(), w.ends.end());
     for (std::size_t i = 0; i + 2 < w.ends.size(); ++i)
@@ -411,10 +421,7 @@ std::string node_network_svg(const node_description& d, int* width_out, int* hei
         *width_out = width;
     if (height_out != nullptr)
         *height_out = height;
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(width) + " " +
-                      std::to_string(height) + "\" width=\"" + std::to_string(width) + "\" height=\"" +
-                      std::to_string(height) + "\" font-family=\"monospace\" font-size=\"12\">\n";
-    svg += "<title>" + escaped(node_network_svg_description(d)) + "</title>\n";
+    std::string svg = svg_start(width, height, node_network_svg_description(d));
     svg += "<g fill=\"none\" stroke=\"#000\" stroke-width=\"2\">\n" + w.wires + w.boxes + "</g>\n";
     svg += "<g fill=\"#000\">\n" + w.dots + w.marks + w.texts + "</g>\n</svg>\n";
     return svg;

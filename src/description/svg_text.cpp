@@ -68,6 +68,14 @@ int text_units(int characters)
     return (characters * 72 + 99) / 100;
 }
 
+std::string svg_start(int width, int height, const std::string& title)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(width) + " " +
+           std::to_string(height) + "\" width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\" font-family=\"monospace\" font-size=\"12\">\n<title>" + escaped(title) +
+           "</title>\n";
+}
+
 int box_units(const std::string& name, const std::string& label)
 {
     return std::max(4, text_units(std::max(shown_length(name), shown_length(label))) + 1);

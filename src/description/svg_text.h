@@ -22,6 +22,10 @@ int shown_length(const std::string& text);
 // pixels of monospace is at most 7.2 pixels a character), rounded up.
 int text_units(int characters);
 
+// A picture's start: the svg element of this size in pixels, 12-pixel
+// monospace, and its title (escaped here).
+std::string svg_start(int width, int height, const std::string& title);
+
 // The width in units of an element's box: its longer text and one unit
 // besides, at least 4.
 int box_units(const std::string& name, const std::string& label);

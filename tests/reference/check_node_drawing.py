@@ -134,9 +134,10 @@ def problems(svg, elements):
         for name, b in boxes.items():
             if check_mreza_drawing.through(s, b):
                 return "a wire runs through %s" % name
+        # The wire as a rectangle half a pixel thick.
+        line = (s[0][0], s[0][1], max(s[1][0] - s[0][0], 0.5), max(s[1][1] - s[0][1], 0.5))
         for t, span in spans:
-            if check_mreza_drawing.through(s, span) or (s[0] != s[1] and overlap(span, (
-                    s[0][0], s[0][1], max(s[1][0] - s[0][0], 0.5), max(s[1][1] - s[0][1], 0.5)))):
+            if overlap(span, line):
                 return "a wire runs through %r" % t[3]
     ends = {}
     for s in wires:
