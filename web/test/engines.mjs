@@ -51,15 +51,29 @@ async function firefox() {
   });
   const page = await browser.newPage();
   let frame = page;
+  // A field the page has just put back in its place (the page of any
+  // network rebuilds its fields' row as a line is read) can be lost to
+  // BiDi between finding it and focusing it: "no such node", before any
+  // key is sent. Found again, it is the same field.
+  const again = async (act) => {
+    try {
+      return await act();
+    } catch (error) {
+      if (!/no such node|detached/i.test(String(error)))
+        throw error;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      return act();
+    }
+  };
   return {
     name: "firefox",
     goto: (url) => page.goto(url),
     evaluate: (fn, ...args) => frame.evaluate(`(${fn})(...${JSON.stringify(args)})`),
-    type: (selector, text) => frame.type(selector, text),
+    type: (selector, text) => again(() => frame.type(selector, text)),
     // Select all, then delete: a triple click may select less than the
     // whole field.
     clear: async (selector) => {
-      await frame.click(selector);
+      await again(() => frame.click(selector));
       await page.keyboard.down("Control");
       await page.keyboard.press("a");
       await page.keyboard.up("Control");
