@@ -175,15 +175,10 @@ TEST(Nodes, BadDescriptionsAndWrongCommandLines)
         EXPECT_EQ("", r.out);
         EXPECT_EQ(as_written(row.err), r.err);
     }
-    // The keys and the check read the series-parallel form alone, for now.
-    for (auto command : {zadaci_command(), provjera_command()}) {
-        std::vector<std::string> args = {"--mreza", file.path};
-        if (command == zadaci_command())
-            args.insert(args.end(), {"--count", "2"});
-        run_result r = program(command, args);
-        EXPECT_EQ(1, r.status);
-        EXPECT_NE(std::string::npos, r.err.find("ovaj program cita samo serijsko-paralelnu mrezu")) << r.err;
-    }
+    // The check reads the series-parallel form alone, for now.
+    run_result r = program(provjera_command(), {"--mreza", file.path});
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("ovaj program cita samo serijsko-paralelnu mrezu")) << r.err;
 }
 
 // Every platform's build prints the same bytes as the native one.

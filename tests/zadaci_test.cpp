@@ -604,6 +604,77 @@ TEST(Zadaci, MrezaRefusesBadCellsDescriptionsAndNames)
     EXPECT_EQ("", without_f.out);
 }
 
+// A network with nodes by hand: V1 = E1 = 10; node 2's equation
+// (V2 - V1) / R2 + V2 / R3 = J4 gives V2 = (E1 / R2 + J4) / (1 / R2 + 1 / R3).
+// A table's cells replace the file's values, a source's modulus and angle
+// apart; a row a network has no meaning for is refused, the others written.
+TEST(Zadaci, NodesTableByHand)
+{
+    temporary_file network("E1: 1 0 10\nR2: 1 2 1\nR3: 2 0 1\nJ4: 0 2 2\n");
+    const std::string table = "ime,E1,J4_kut,R3,R2,f\n"
+                              "file,,,,,\n"          // V2 = (10 + 2) / 2
+                              "E20,20,,,,\n"         // (20 + 2) / 2
+                              "J turned,,180,,,\n"   // (10 - 2) / 2
+                              "R3 half,,,0.5,,\n"    // 12 / 3
+                              "wire,,,,0,\n"
+                              "word,x,,,,\n"
+                              "no f,,,,,0\n";
+    run_result r = zadaci({"--mreza", network.path, "-"}, table);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(as_written("Greska: redak 6: R2 ima impedanciju 0 (zica nije element)\n"
+                         "Greska: redak 7, E1: \"x\" nije broj\n"
+                         "Greska: redak 8, f: mora biti veci od 0\n"),
+              r.err);
+    const struct {
+        const char* name;
+        const char* V1re;  // E1
+        const char* V2re;
+        const char* I2re;  // (V1 - V2) / R2
+        const char* P1;    // what E1 delivers: E1 I2
+    } rows[] = {
+        {"file", "10.0000000000", "6.0000000000", "4.0000000000", "40.0000000000"},
+        {"E20", "20.0000000000", "11.0000000000", "9.0000000000", "180.0000000000"},
+        {"J turned", "10.0000000000", "4.0000000000", "6.0000000000", "60.0000000000"},
+        {"R3 half", "10.0000000000", "4.0000000000", "6.0000000000", "60.0000000000"},
+    };
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        SCOPED_TRACE(rows[k].name);
+        EXPECT_EQ(rows[k].name, column_value(r.out, int(k) + 1, "ime"));
+        EXPECT_EQ(rows[k].V1re, column_value(r.out, int(k) + 1, "V1re"));
+        EXPECT_EQ(rows[k].V2re, column_value(r.out, int(k) + 1, "V2re"));
+        EXPECT_EQ(rows[k].I2re, column_value(r.out, int(k) + 1, "I2re"));
+        EXPECT_EQ(rows[k].P1, column_value(r.out, int(k) + 1, "P1"));
+    }
+    EXPECT_EQ("(none)", column_value(r.out, 5, "ime"));
+
+    // The sheet states the sources as the row gives them, and asks by
+    // default for the node voltages, the currents, their effective values,
+    // P and Q.
+    run_result sheet = zadaci({"--mreza", network.path, "--format", "html", "-"}, "ime,E1,J4_kut\nA,20,90\n");
+    EXPECT_EQ(0, sheet.status) << sheet.err;
+    EXPECT_NE(std::string::npos, sheet.out.find("Izvori: E1 20 V pod kutem 0 stupnjeva, J4 2 A pod kutem 90 stupnjeva."));
+    EXPECT_NE(std::string::npos, sheet.out.find("data-element=\"J4\""));
+    const std::size_t key = sheet.out.find("<table class=\"kljuc\">");
+    ASSERT_NE(std::string::npos, key);
+    std::string asked;
+    for (std::size_t at = sheet.out.find("<tr><td>", key); at != std::string::npos;
+         at = sheet.out.find("<tr><td>", at + 1))
+        asked += sheet.out.substr(at + 8, sheet.out.find("</td>", at) - at - 8) + " ";
+    EXPECT_EQ("V1 V2 I1 I2 I3 I4 I1_ef I2_ef I3_ef I4_ef P Q ", asked);
+
+    // A node voltage's unit and an admittance's.
+    run_result units = zadaci({"--mreza", network.path, "--format", "html", "--ask", "V2,Y2_2", "-"}, "ime\nA\n");
+    EXPECT_NE(std::string::npos, units.out.find("<li>V2 = <span class=\"praznina\"></span> + "
+                                                "<span class=\"praznina\"></span>i V</li>\n<li>Y2_2 = "));
+    EXPECT_NE(std::string::npos, units.out.find("<span class=\"praznina\"></span>i S</li>"));
+
+    // The node form's names, not the series-parallel one's.
+    run_result ask = zadaci({"--mreza", network.path, "--count", "2", "--ask", "V2,Zekv"});
+    EXPECT_EQ(2, ask.status);
+    EXPECT_EQ(as_written("acnet-zadaci: nepoznata velicina u --ask: 'Zekv'\nPokusajte 'acnet-zadaci --help'.\n"),
+              ask.err);
+}
+
 // Another build draws the same variants of any network and writes the same
 // bytes in every format.
 TEST(Zadaci, MrezaSameOutputAsAnotherBuild)
@@ -612,31 +683,51 @@ TEST(Zadaci, MrezaSameOutputAsAnotherBuild)
     if (other == nullptr || *other == '\0')
         GTEST_SKIP() << "set ACNET_ZADACI_COMPARE_WITH to the program to compare with";
     temporary_file network("mreza: R1 + (L2 || (C3 + Z4)) + Z5 || Z6\nR1: 4,7k\nL2: 20m\nC3: 100u\n"
-                             "Z4: 10 < 30\nZ5: 3 -4\nZ6: 1 1\nf: 50\nizvor: 230 < -15\n");
-    const std::vector<std::vector<std::string>> runs = {
-        {"--count", "40", "--seed", "12345"},
-        {"--count", "10", "--r", "1k:10k", "--r-step", "100", "--l", "1m:1", "--c", "1n:100n", "--decimals", "4"},
-        {"--count", "8", "--format", "excel"},
-        {"--count", "8", "--format", "moodle", "--ask", "Zekv,I2_pol,U4,cos_fi"},
-        {"--count", "8", "--format", "html"},
-        {"-"},
+                           "Z4: 10 < 30\nZ5: 3 -4\nZ6: 1 1\nf: 50\nizvor: 230 < -15\n");
+    // Two sources, every kind of element, Thevenin and the shares.
+    temporary_file nodes("E1: 1 0 230 < -15\nR2: 1 2 4,7k\nL3: 2 0 20m\nC4: 2 3 100u\nZ5: 3 0 10 < 30\n"
+                         "J6: 0 3 2 < 90\nZ7: 1 3 3 -4\nf: 50\nthevenin: C4\nsuperpozicija: da\n");
+    const struct {
+        const temporary_file& description;
+        std::vector<std::vector<std::string>> runs;
+        std::string table;
+    } networks[] = {
+        {network,
+         {
+             {"--count", "40", "--seed", "12345"},
+             {"--count", "10", "--r", "1k:10k", "--r-step", "100", "--l", "1m:1", "--c", "1n:100n", "--decimals", "4"},
+             {"--count", "8", "--format", "excel"},
+             {"--count", "8", "--format", "moodle", "--ask", "Zekv,I2_pol,U4,cos_fi"},
+             {"--count", "8", "--format", "html"},
+             {"-"},
+         },
+         "ime,R1,L2,C3,Z4re,f,U_kut\nAna,10,30m,47u,1,60,0\nIvo,2k,1,2,2n,-3,400,45\nMia,1,2,3,4,5,6\n"},
+        {nodes,
+         {
+             {"--count", "30", "--seed", "2026"},
+             {"--count", "8", "--format", "excel", "--re", "-5:5", "--step", "0.5"},
+             {"--count", "8", "--format", "moodle", "--ask", "Y2_3,V3_pol,U_th,I4_E1,P_max"},
+             {"--count", "8", "--format", "html"},
+             {"-"},
+         },
+         "ime,E1,E1_kut,J6_kut,R2,Z7im,f\nAna,220,,45,1k,2,60\nIvo,,30,,0,,\nMia,10,20,30,40,50,60\n"},
     };
-    const std::string table = "ime,R1,L2,C3,Z4re,f,U_kut\nAna,10,30m,47u,1,60,0\nIvo,2k,1,2,2n,-3,400,45\n"
-                              "Mia,1,2,3,4,5,6\n";
-    for (std::vector<std::string> args : runs) {
-        args.insert(args.begin(), {"--mreza", network.path});
-        std::string shown;
-        for (const std::string& a : args)
-            shown += a + " ";
-        SCOPED_TRACE(shown);
-        std::vector<std::string> command = {other};
-        command.insert(command.end(), args.begin(), args.end());
-        run_result expected = run_program(command, table);
-        run_result actual = zadaci(args, table);
-        ASSERT_FALSE(expected.out.empty());
-        EXPECT_TRUE(same_text(expected.out, actual.out));
-        // The messages are text: "\r\n" where the program is a Windows one.
-        EXPECT_EQ(as_written(expected.err), actual.err);
-        EXPECT_EQ(expected.status, actual.status);
+    for (const auto& n : networks) {
+        for (std::vector<std::string> args : n.runs) {
+            args.insert(args.begin(), {"--mreza", n.description.path});
+            std::string shown;
+            for (const std::string& a : args)
+                shown += a + " ";
+            SCOPED_TRACE(shown);
+            std::vector<std::string> command = {other};
+            command.insert(command.end(), args.begin(), args.end());
+            run_result expected = run_program(command, n.table);
+            run_result actual = zadaci(args, n.table);
+            ASSERT_FALSE(expected.out.empty());
+            EXPECT_TRUE(same_text(expected.out, actual.out));
+            // The messages are text: "\r\n" where the program is a Windows one.
+            EXPECT_EQ(as_written(expected.err), actual.err);
+            EXPECT_EQ(expected.status, actual.status);
+        }
     }
 }

@@ -37,18 +37,102 @@ std::string unknown_name(const node_network& n, int c)
 
 namespace {
 
-struct quantity_list {
-    std::vector<named_quantity> q;
-    void add(const std::string& name, Real x) { q.push_back({name, x}); }
-    void add(const std::string& name, complex_value z)
-    {
-        add(name + "re", z.re);
-        add(name + "im", z.im);
+// Each quantity in the CSV's order, handed to a sink with its value and a
+// function that builds its name: the names are built only where a sink
+// keeps them, not once a variant.
+template <class Sink>
+void each_node_quantity(const node_network& n, const node_solution& s, Sink& l)
+{
+    const std::size_t count = n.elements.size();
+    const auto number = [&n](std::size_t k) { return element_number(n.elements[k]); };
+    for (std::size_t k = 0; k < count; ++k) {
+        if (n.elements[k].kind != branch_kind::passive)
+            continue;
+        l.add([&] { return "Z" + number(k); }, s.Z[k]);
+        l.add([&] { return "Y" + number(k); }, s.Y[k]);
     }
-    void add(const std::string& name, polar_value p)
+    for (const matrix_entry& m : matrix_entries(n))
+        l.add([&] { return m.name; }, s.system.at(m.row, m.column));
+    for (std::size_t i = 0; i < n.nodes.size(); ++i) {
+        l.add([&] { return "Ic" + std::to_string(n.nodes[i]); }, s.system.b[i]);
+        l.add([&] { return "V" + std::to_string(n.nodes[i]); }, s.full.x[i]);
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        l.add([&] { return "I" + number(k); }, s.full.I[k]);
+    for (std::size_t k = 0; k < count; ++k)
+        l.add([&] { return "I" + number(k) + "_ef"; }, s.I_ef[k]);
+    for (std::size_t k = 0; k < count; ++k)
+        l.add([&] { return "U" + number(k); }, s.full.U[k]);
+    for (std::size_t k = 0; k < count; ++k) {
+        l.add([&] { return "P" + number(k); }, s.P[k]);
+        l.add([&] { return "Q" + number(k); }, s.Q[k]);
+    }
+    l.add([] { return std::string("P"); }, s.P_total);
+    l.add([] { return std::string("Q"); }, s.Q_total);
+    l.add([] { return std::string("P_sum"); }, s.P_sum);
+    l.add([] { return std::string("Q_sum"); }, s.Q_sum);
+    const thevenin_solution& th = s.thevenin;
+    const int load = n.thevenin.element;
+    const auto load_name = [&] { return "I" + number(std::size_t(load)) + "_th"; };
+    if (n.thevenin.asked) {
+        l.add([] { return std::string("U_th"); }, th.U_th);
+        l.add([] { return std::string("Z_th"); }, th.Z_th);
+        l.add([] { return std::string("I_N"); }, th.I_N);
+        if (load >= 0)
+            l.add(load_name, th.I_load);
+        l.add([] { return std::string("P_max"); }, th.P_max);
+    }
+    if (n.superposition) {
+        for (std::size_t j = 0; j < s.sources.size(); ++j) {
+            const auto source = [&] { return "_" + element_name(n.elements[s.sources[j]]); };
+            for (std::size_t k = 0; k < count; ++k) {
+                l.add([&] { return "I" + number(k) + source(); }, s.shares[j].I[k]);
+                l.add([&] { return "U" + number(k) + source(); }, s.shares[j].U[k]);
+            }
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            l.add([&] { return "I" + number(k) + "_zbroj"; }, s.I_sum[k]);
+            l.add([&] { return "U" + number(k) + "_zbroj"; }, s.U_sum[k]);
+        }
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        if (n.elements[k].kind == branch_kind::passive)
+            l.add([&] { return "Z" + number(k); }, s.Z_polar[k]);
+    for (std::size_t k = 0; k < count; ++k)
+        l.add([&] { return "I" + number(k); }, s.I_polar[k]);
+    for (std::size_t k = 0; k < count; ++k)
+        l.add([&] { return "U" + number(k); }, s.U_polar[k]);
+    for (std::size_t i = 0; i < n.nodes.size(); ++i)
+        l.add([&] { return "V" + std::to_string(n.nodes[i]); }, s.V_polar[i]);
+    if (n.thevenin.asked) {
+        l.add([] { return std::string("U_th"); }, th.U_th_polar);
+        l.add([] { return std::string("Z_th"); }, th.Z_th_polar);
+        l.add([] { return std::string("I_N"); }, th.I_N_polar);
+        if (load >= 0)
+            l.add(load_name, th.I_load_polar);
+    }
+}
+
+// A complex value as its two parts, a polar one as modulus and angle.
+template <class Keep>
+struct parts_sink {
+    Keep keep;
+    template <class Name>
+    void add(const Name& name, Real x)
     {
-        add(name + "_mod", p.modulus);
-        add(name + "_kut", p.angle);
+        keep(name, "", x);
+    }
+    template <class Name>
+    void add(const Name& name, complex_value z)
+    {
+        keep(name, "re", z.re);
+        keep(name, "im", z.im);
+    }
+    template <class Name>
+    void add(const Name& name, polar_value p)
+    {
+        keep(name, "_mod", p.modulus);
+        keep(name, "_kut", p.angle);
     }
 };
 
@@ -56,73 +140,17 @@ struct quantity_list {
 
 std::vector<named_quantity> list_node_quantities(const node_network& n, const node_solution& s)
 {
-    quantity_list l;
-    const std::size_t count = n.elements.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        if (n.elements[k].kind != branch_kind::passive)
-            continue;
-        l.add("Z" + element_number(n.elements[k]), s.Z[k]);
-        l.add("Y" + element_number(n.elements[k]), s.Y[k]);
-    }
-    for (const matrix_entry& m : matrix_entries(n))
-        l.add(m.name, s.system.at(m.row, m.column));
-    for (std::size_t i = 0; i < n.nodes.size(); ++i) {
-        l.add("Ic" + std::to_string(n.nodes[i]), s.system.b[i]);
-        l.add("V" + std::to_string(n.nodes[i]), s.full.x[i]);
-    }
-    for (std::size_t k = 0; k < count; ++k)
-        l.add("I" + element_number(n.elements[k]), s.full.I[k]);
-    for (std::size_t k = 0; k < count; ++k)
-        l.add("I" + element_number(n.elements[k]) + "_ef", s.I_ef[k]);
-    for (std::size_t k = 0; k < count; ++k)
-        l.add("U" + element_number(n.elements[k]), s.full.U[k]);
-    for (std::size_t k = 0; k < count; ++k) {
-        l.add("P" + element_number(n.elements[k]), s.P[k]);
-        l.add("Q" + element_number(n.elements[k]), s.Q[k]);
-    }
-    l.add("P", s.P_total);
-    l.add("Q", s.Q_total);
-    l.add("P_sum", s.P_sum);
-    l.add("Q_sum", s.Q_sum);
-    const thevenin_solution& th = s.thevenin;
-    const bool load = n.thevenin.element >= 0;
-    const std::string load_name = load ? "I" + element_number(n.elements[n.thevenin.element]) + "_th" : "";
-    if (n.thevenin.asked) {
-        l.add("U_th", th.U_th);
-        l.add("Z_th", th.Z_th);
-        l.add("I_N", th.I_N);
-        if (load)
-            l.add(load_name, th.I_load);
-        l.add("P_max", th.P_max);
-    }
-    if (n.superposition) {
-        for (std::size_t j = 0; j < s.sources.size(); ++j) {
-            const std::string source = "_" + element_name(n.elements[s.sources[j]]);
-            for (std::size_t k = 0; k < count; ++k) {
-                l.add("I" + element_number(n.elements[k]) + source, s.shares[j].I[k]);
-                l.add("U" + element_number(n.elements[k]) + source, s.shares[j].U[k]);
-            }
-        }
-        for (std::size_t k = 0; k < count; ++k) {
-            l.add("I" + element_number(n.elements[k]) + "_zbroj", s.I_sum[k]);
-            l.add("U" + element_number(n.elements[k]) + "_zbroj", s.U_sum[k]);
-        }
-    }
-    for (std::size_t k = 0; k < count; ++k)
-        if (n.elements[k].kind == branch_kind::passive)
-            l.add("Z" + element_number(n.elements[k]), s.Z_polar[k]);
-    for (std::size_t k = 0; k < count; ++k)
-        l.add("I" + element_number(n.elements[k]), s.I_polar[k]);
-    for (std::size_t k = 0; k < count; ++k)
-        l.add("U" + element_number(n.elements[k]), s.U_polar[k]);
-    for (std::size_t i = 0; i < n.nodes.size(); ++i)
-        l.add("V" + std::to_string(n.nodes[i]), s.V_polar[i]);
-    if (n.thevenin.asked) {
-        l.add("U_th", th.U_th_polar);
-        l.add("Z_th", th.Z_th_polar);
-        l.add("I_N", th.I_N_polar);
-        if (load)
-            l.add(load_name, th.I_load_polar);
-    }
-    return l.q;
+    std::vector<named_quantity> q;
+    auto keep = [&q](const auto& name, const char* part, Real x) { q.push_back({name() + part, x}); };
+    parts_sink<decltype(keep)> sink{keep};
+    each_node_quantity(n, s, sink);
+    return q;
+}
+
+void node_quantity_values(const node_network& n, const node_solution& s, std::vector<Real>& values)
+{
+    values.clear();
+    auto keep = [&values](const auto&, const char*, Real x) { values.push_back(x); };
+    parts_sink<decltype(keep)> sink{keep};
+    each_node_quantity(n, s, sink);
 }

@@ -86,3 +86,7 @@ std::string element_number(const node_element& e);
 // Uk_E1), then their sums (Ik_zbroj, Uk_zbroj) where asked; the polar
 // forms of Zk, Ik, Uk, V and Thevenin's quantities.
 std::vector<named_quantity> list_node_quantities(const node_network& n, const node_solution& s);
+
+// The values of that list alone, with no name built: a table of many
+// networks of one shape.
+void node_quantity_values(const node_network& n, const node_solution& s, std::vector<Real>& values);

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "exercise_solution.h"
+#include "given_values.h"
 #include "input_text.h"
 #include "network_description.h"
 #include "network_svg.h"
+#include "node_keys.h"
 #include "si_prefix.h"
 #include "quantity_text.h"
 #include "table_rows.h"
@@ -89,14 +91,6 @@ Real value_of(const value_column& c, const network_entry& e)
     return 0;
 }
 
-// A rectangular value's text from its two parts' texts: "5 + 5i", "10 - 20i".
-std::string rectangular_text(const std::string& re, const std::string& im)
-{
-    if (!im.empty() && im[0] == '-')
-        return re + " - " + im.substr(1) + "i";
-    return re + " + " + (!im.empty() && im[0] == '+' ? im.substr(1) : im) + "i";
-}
-
 // Reads cell into column c of e by the description's number rule and its
 // kind's limits; false with the message's text after the column's name.
 bool apply(const network_tree& t, const value_column& c, const std::string& cell, char separator, network_entry& e,
@@ -104,32 +98,17 @@ bool apply(const network_tree& t, const value_column& c, const std::string& cell
 {
     const std::string text = trimmed(cell);
     Real x = 0;
-    // In a ';' table the comma is the decimal separator and a point stands
-    // only between thousands: refused, as in the exercise's tables.
-    if ((separator == ';' && text.find('.') != std::string::npos) ||
-        read_quantity(text, x) != quantity_reading::number) {
-        message = "\"" + shown_in_message(cell) + "\" nije broj";
+    if (!read_value_cell(cell, separator, x, message))
         return false;
-    }
     switch (c.kind) {
     case value_kind::impedance_re:
     case value_kind::impedance_im: {
-        const bool re = c.kind == value_kind::impedance_re;
-        complex_value& z = e.values.impedance[c.node];
-        value_text& written = e.text[c.node];
-        (re ? z.re : z.im) = x;
-        // A part from the table: the value shows as rectangular parts.
-        if (written.polar)
-            written = {decimal_text(z.re, 10).text, decimal_text(z.im, 10).text, false};
-        (re ? written.first : written.second) = text;
+        set_impedance_part(e.values.impedance[c.node], e.text[c.node], c.kind == value_kind::impedance_re, x, text);
         return true;
     }
     case value_kind::amount: {
-        const network_node& n = t.nodes[c.node];
-        if (n.element == element_kind::resistor ? x < 0 : !(x > 0)) {
-            message = n.element == element_kind::resistor ? "mora biti najmanje 0" : "mora biti veci od 0";
+        if (!amount_allowed(t.nodes[c.node].element, x, message))
             return false;
-        }
         e.values.amount[c.node] = x;
         e.text[c.node].first = text;
         return true;
@@ -152,15 +131,6 @@ bool apply(const network_tree& t, const value_column& c, const std::string& cell
         return true;
     }
     return true;
-}
-
-// A number's text and its unit as a question shows them: "20" and " mH".
-given_value with_unit(const std::string& name, const std::string& text, const char* unit)
-{
-    std::string number, letter;
-    int power = 0;
-    split_prefix(text, number, power, letter);
-    return {name, number, " " + (power == -6 ? std::string("&#181;") : letter) + unit};
 }
 
 // What the keys of every network of one shape share: its description
@@ -186,20 +156,10 @@ void make_key(const network_shape& m, const network_entry& e, const tree_solutio
     k.given.clear();
     for (int node : elements_by_number(m.d.tree)) {
         const network_node& n = m.d.tree.nodes[node];
-        const value_text& v = e.text[node];
-        const std::string name = element_name(n);
-        if (n.element == element_kind::impedance && v.polar)
-            k.given.push_back({name, v.first, " &#937; pod kutem " + v.second + "&#176;"});
-        else if (n.element == element_kind::impedance)
-            k.given.push_back({name, rectangular_text(v.first, v.second), " &#937;"});
-        else
-            k.given.push_back(with_unit(name, v.first,
-                                        n.element == element_kind::resistor   ? "&#937;"
-                                        : n.element == element_kind::inductor ? "H"
-                                                                              : "F"));
+        k.given.push_back(passive_given(n.element, element_name(n), e.text[node]));
     }
     if (needs_frequency(m.d.tree))
-        k.given.push_back(with_unit("f", e.f_text, "Hz"));
+        k.given.push_back(frequency_given(e.f_text));
     k.names = &m.layout.names;
     list_values(m.layout, s, k.values);
 }
@@ -329,21 +289,11 @@ int read_network_table(const zadaci_options& o, const network_description& d, ne
     }
     // Which cell holds which value; the other cells are carried as text.
     const std::vector<value_column> known = value_columns(d.tree, true);
-    std::vector<int> column_of(header.size(), -1);
-    bool ok = true;
-    for (std::size_t k = 0; k < header.size(); ++k) {
-        for (std::size_t c = 0; c < known.size(); ++c) {
-            if (trimmed(header[k]) != known[c].name)
-                continue;
-            for (std::size_t j = 0; j < k; ++j)
-                if (column_of[j] == int(c)) {
-                    std::fprintf(stderr, "Greska: redak %ld: stupac %s je naveden dvaput\n", line,
-                                 known[c].name.c_str());
-                    ok = false;
-                }
-            column_of[k] = int(c);
-        }
-    }
+    std::vector<std::string> names;
+    for (const value_column& c : known)
+        names.push_back(c.name);
+    std::vector<int> column_of;
+    const bool ok = find_value_columns(header, names, line, column_of);
     if (!ok) {
         close_table(r);
         close_output(t, false);
@@ -382,19 +332,10 @@ int read_network_table(const zadaci_options& o, const network_description& d, ne
         e.values.U = rectangular_form(e.U_modulus, e.U_angle);
         solve_tree(d.tree, e.values, s);
 
-        key.label.clear();
-        key.cells.clear();
-        key.number_cell.clear();
-        for (std::size_t k = 0; k < cells.size(); ++k) {
-            const bool value = column_of[k] >= 0;
-            key.cells.push_back(value ? decimal_text(value_of(known[column_of[k]], e), o.decimals).text : cells[k]);
-            key.number_cell.push_back(value);
-            const std::string text = trimmed(cells[k]);
-            if (!value && !text.empty())
-                key.label += (key.label.empty() ? "" : ", ") + text;
-        }
-        if (key.label.empty())
-            key.label = "redak " + std::to_string(line);
+        std::vector<Real> known_values;
+        for (const value_column& c : known)
+            known_values.push_back(value_of(c, e));
+        table_key_cells(cells, column_of, line, o.decimals, known_values, key);
         make_key(m, e, s, key);
         if (!answer(w, t, line, key, o))
             status = 1;
@@ -413,13 +354,15 @@ int write_network_keys(const zadaci_options& given, table_writer& w, output_targ
     network_description d;
     const bool drawn = given.count > 0;
     description_error e;
-    if (!read_description_file(given.network, d, !drawn) ||
-        (drawn && !check_complete(d, std::vector<bool>(d.tree.nodes.size(), true), e))) {
+    if (!read_description_file(given.network, d, !drawn, nullptr, true) ||
+        (drawn && !d.has_nodes && !check_complete(d, std::vector<bool>(d.tree.nodes.size(), true), e))) {
         if (!e.message.empty())
             std::fputs(error_text(e).c_str(), stderr);
         close_output(t, false);
         return 1;
     }
+    if (d.has_nodes)
+        return write_node_keys(given, d.nodes, w, t);
     zadaci_options o = given;
     network_shape m{d, lay_out_quantities(d.tree), {}};
     std::string unknown;

@@ -22,6 +22,8 @@ const char* unit_of(const std::string& name)
     case 'Z': return " &#937;";
     case 'I': return " A";
     case 'U': return " V";
+    case 'V': return " V";   // a node voltage
+    case 'Y': return " S";   // an admittance, a node matrix's entry
     case 'P': return " W";
     case 'Q': return " var";
     case 'S': return " VA";

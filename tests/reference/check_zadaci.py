@@ -12,6 +12,9 @@
         random networks with the generator replayed, tables of their values
         with SI prefixes in both dialects, the quiz and the sheet, every
         value against acnet-mreza's reference
+    check_zadaci.py nodes                 the same for networks with nodes,
+        their sources and f also from the table, against the reference of
+        the node form
 
 The program is ACNET_ZADACI_BINARY, or --binary, under the command prefix
 in ACNET_RUNNER; ACNET_ZADACI_NETWORKS raises the counts. The files are read
@@ -44,6 +47,8 @@ import check_networks as gen  # noqa: E402
 import zadaci_reference as zr  # noqa: E402
 import check_mreza  # noqa: E402
 import mreza_reference as mref  # noqa: E402
+import check_nodes  # noqa: E402
+import node_reference as nref  # noqa: E402
 
 failures = []
 
@@ -601,10 +606,221 @@ def check_mreza_keys(count):
     print("any network: %d variants of %d networks, their tables, quizzes and sheets" % (checked, max(3, count // 20)))
 
 
+def node_lines(description, options):
+    """A generated description's lines, its options written as lines, the
+    comment left out."""
+    lines = [l for l in description.split("\n") if l and not l.startswith("#")]
+    if "--thevenin" in options and not any(l.startswith("thevenin:") for l in lines):
+        lines.append("thevenin: " + options[options.index("--thevenin") + 1])
+    if "--superpozicija" in options:
+        lines.append("superpozicija: da")
+    return lines
+
+
+def with_values(lines, texts):
+    """The lines with the named elements' values replaced by texts."""
+    out = []
+    for line in lines:
+        key, _, value = line.partition(":")
+        if key in texts:
+            a, b = value.split()[:2]
+            line = "%s: %s %s %s" % (key, a, b, texts[key])
+        out.append(line)
+    return "\n".join(out) + "\n"
+
+
+def all_finite(network):
+    """Every quantity finite but P_max where R_th is not above 0; a float
+    here is an IEEE special or an angle that is a multiple of 45 degrees."""
+    return all(not ref.is_special(x) or math.isfinite(x) or (name == "P_max" and not network.has_P_max)
+               for name, x in network.quantities())
+
+
+def node_variants(lines, count, seed, grids):
+    """The variants of a network with nodes, replayed from the manual page:
+    each passive element in the order of its number drawn as for any
+    network, the sources and f the file's; refused where a quantity but
+    P_max is not finite, or the draw repeats. Each as (id, texts by element
+    name, the network solved)."""
+    base = nref.NodeNetwork("\n".join(lines) + "\n")
+    passives = [e for e in base.elements if e.passive()]
+    rng = zr.SplitMix64(seed)
+    width = max(2, len(str(count)))
+    made, seen = [], set()
+    while len(made) < count:
+        for _ in range(1000):
+            texts, key = {}, []
+            for e in passives:
+                if e.letter == "Z":
+                    parts = []
+                    for low, high, step in (grids["re"], grids["im"]):
+                        low, high, step = Fraction(low), Fraction(high), Fraction(step)
+                        value = low + rng.below(int((high - low) // step) + 1) * step
+                        parts.append(zr.grid_text(value))
+                        key.append(value)
+                    texts[e.name] = " ".join(parts)
+                else:
+                    low, high, step = grids[e.letter]
+                    (low, letter_of_min), (high, _), (step, _) = prefixed(low), prefixed(high), prefixed(step)
+                    value = low + rng.below(int((high - low) // step) + 1) * step
+                    key.append(value)
+                    texts[e.name] = zr.grid_text(value / Fraction(10) ** PREFIX_POWERS[letter_of_min]) + letter_of_min
+            if tuple(key) in seen:
+                continue
+            network = nref.NodeNetwork(with_values(lines, texts))
+            if not all_finite(network):
+                continue
+            seen.add(tuple(key))
+            made.append(("V" + str(len(made) + 1).rjust(width, "0"), texts, network))
+            break
+        else:
+            return made
+    return made
+
+
+def node_value_columns(network, with_sources):
+    columns = []
+    for e in network.elements:
+        if e.passive():
+            columns += [e.name + "re", e.name + "im"] if e.letter == "Z" else [e.name]
+    if with_sources:
+        for e in network.elements:
+            if not e.passive():
+                columns += [e.name, e.name + "_kut"]
+        columns.append("f")
+    return columns
+
+
+def node_used(network, column):
+    """The Real a value column holds in a solved network."""
+    if column == "f":
+        return network.f
+    name = column[:-4] if column.endswith("_kut") else column[:-2] if column[0] == "Z" else column
+    e = next(e for e in network.elements if e.name == name)
+    if e.letter == "Z":
+        return e.Z.re if column.endswith("re") else e.Z.im
+    if e.letter in "RLC":
+        return mref.read_real(e.text)
+    modulus, _, angle = e.text.partition("<")
+    return mref.read_real((angle if column.endswith("_kut") else modulus).strip() or "0")
+
+
+def check_node_csv(where, out, ids, columns, networks, decimals, excel=False):
+    used = [{c: node_used(n, c) for c in columns} for n in networks]
+    check_network_csv(where, out, ids, columns, networks, used, decimals, excel)
+
+
+def check_node_keys(count):
+    rng = random.Random(20261214)
+    grids = {"re": (1, 20, 1), "im": (-20, 20, 1), "R": ("1", "100", "1"), "L": ("10m", "500m", "1m"),
+             "C": ("10u", "1000u", "1u")}
+    checked = 0
+    networks_tried = max(3, count // 20)
+    work = os.path.join(ARGS.work, "acnet-zadaci-nodes-%d.txt" % os.getpid())
+    for n in range(networks_tried):
+        lines = node_lines(*check_nodes.description(rng))
+        description = "\n".join(lines) + "\n"
+        with open(work, "w") as f:
+            f.write(description)
+        seed = rng.randrange(2**64)
+        args, run_grids = ["--mreza", work, "--count", 8, "--seed", seed], dict(grids)
+        if n % 3 == 1:
+            args += ["--r", "4,7:470", "--r-step", "0,1", "--l", "1m:1", "--c", "470p:47u", "--c-step", "10p",
+                     "--re", "-5:5", "--im", "0:0.5", "--step", "0.25"]
+            run_grids.update({"R": ("4.7", "470", "0.1"), "L": ("1m", "1", "1m"), "C": ("470p", "47u", "10p"),
+                              "re": ("-5", "5", "0.25"), "im": ("0", "0.5", "0.25")})
+        made = node_variants(lines, 8, seed, run_grids)
+        networks = [network for _, _, network in made]
+        for decimals in (10, 3, 2):
+            out, err, status = program(args + ["--decimals", decimals])
+            if (status, err) != (0, "") and len(made) == 8:
+                fail("variants of %r: status %d, stderr %r" % (description, status, err))
+                continue
+            columns = node_value_columns(networks[0], False) if networks else []
+            ids = [["id"]] + [[i] for i, _, _ in made]
+            check_node_csv("variants %s of\n%s" % (" ".join(map(str, args)), description), out, ids, columns,
+                           networks, decimals)
+        checked += len(made)
+
+        # A table of some of the values, the sources' and f's among them,
+        # in either dialect; the other values are the description's.
+        base = nref.NodeNetwork(description)
+        chosen = [c for c in node_value_columns(base, True) if rng.random() < 0.5]
+        table_rows, table_networks = [], []
+        for r in range(5):
+            cells = {}
+            for c in chosen:
+                if c == "f":
+                    cells[c] = rng.choice(("50", "60", "1k", "400"))
+                elif c.endswith("_kut"):
+                    cells[c] = rng.choice(("0", "90", "-30", "12.5", "-133.3"))
+                elif c[0] in "EJ":
+                    cells[c] = rng.choice(("220", "10", "2.5", "-12", "187"))
+                elif c[0] == "Z":
+                    cells[c] = rng.choice(("5", "-3", "12.25", "0.5"))
+                elif c[0] == "R":
+                    cells[c] = rng.choice(("10", "4.7k", "0.5", "220m"))
+                elif c[0] == "L":
+                    cells[c] = rng.choice(("20m", "1.5", "330u", "5e-3"))
+                else:
+                    cells[c] = rng.choice(("100u", "4.7n", "22p", "1e-6"))
+            texts = {}
+            for e in base.elements:
+                if e.letter == "Z" and (e.name + "re" in cells or e.name + "im" in cells):
+                    if "<" in e.text:
+                        re_text, im_text = zr.decimal_text(e.Z.re, 10), zr.decimal_text(e.Z.im, 10)
+                    else:
+                        re_text, im_text = e.text.split()
+                    texts[e.name] = "%s %s" % (cells.get(e.name + "re", re_text), cells.get(e.name + "im", im_text))
+                elif e.letter in "RLC" and e.name in cells:
+                    texts[e.name] = cells[e.name]
+                elif e.letter in "EJ" and (e.name in cells or e.name + "_kut" in cells):
+                    modulus, _, angle = e.text.partition("<")
+                    texts[e.name] = "%s < %s" % (cells.get(e.name, modulus.strip()),
+                                                 cells.get(e.name + "_kut", angle.strip() or "0"))
+            row_lines = [l for l in description.split("\n") if l]
+            if "f" in cells:
+                row_lines = [l for l in row_lines if not l.startswith("f:")] + ["f: " + cells["f"]]
+            table_rows.append(("ucenik %d" % r, cells))
+            table_networks.append(nref.NodeNetwork(with_values(row_lines, texts)))
+        if not all(all_finite(network) for network in table_networks):
+            continue
+        for dialect in (",", ";"):
+            header = ["ime"] + chosen
+            text = dialect.join(header) + "\r\n"
+            for name, cells in table_rows:
+                values = [cells[c] if dialect == "," else cells[c].replace(".", ",") for c in chosen]
+                text += dialect.join([name] + values) + "\r\n"
+            out, err, status = program(["--mreza", work, "-"], text.encode("utf-8"))
+            if (status, err) != (0, ""):
+                fail("table of %r:\n%s\nstatus %d, stderr %r" % (description, text, status, err))
+                continue
+            check_node_csv("table (%s) of\n%s" % (dialect, description), out, [header[:1]] + [[n] for n, _ in table_rows],
+                           chosen, table_networks, 10)
+
+        # The quiz and the sheet of the variants, with the default questions:
+        # every node voltage, every element's current and its effective
+        # value, P and Q.
+        if made:
+            values_list = [dict(network.quantities()) for network in networks]
+            labels = [i for i, _, _ in made]
+            first = networks[0]
+            asked = (["V%d" % node for node in first.nodes] + ["I%d" % e.number for e in first.elements]
+                     + ["I%d_ef" % e.number for e in first.elements] + ["P", "Q"])
+            for output, check in (("moodle", check_quiz), ("html", check_sheet)):
+                out, err, status = program(args + ["--format", output])
+                if (status, err) != (0, "") and len(made) == 8:
+                    fail("%s of %r: status %d, stderr %r" % (output, description, status, err))
+                check("%s of\n%s" % (output, description), out, labels, values_list, asked, 2)
+    if os.path.exists(work):
+        os.remove(work)
+    print("networks with nodes: %d variants of %d networks, their tables, quizzes and sheets" % (checked, networks_tried))
+
+
 def main():
     global ARGS, QUIZ_FILE
     parser = argparse.ArgumentParser()
-    parser.add_argument("what", choices=("variants", "tables", "formats", "mreza"))
+    parser.add_argument("what", choices=("variants", "tables", "formats", "mreza", "nodes"))
     parser.add_argument("--binary", default="acnet-zadaci")
     parser.add_argument("--count", type=int, default=200)
     parser.add_argument("--work", default=os.environ.get("TMPDIR", "/tmp"))
@@ -612,7 +828,7 @@ def main():
     QUIZ_FILE = os.path.join(ARGS.work, "acnet-zadaci-quiz-%d.xml" % os.getpid())
     count = int(os.environ.get("ACNET_ZADACI_NETWORKS") or ARGS.count)
     {"variants": check_variants, "tables": check_tables, "formats": check_formats,
-     "mreza": check_mreza_keys}[ARGS.what](count)
+     "mreza": check_mreza_keys, "nodes": check_node_keys}[ARGS.what](count)
     if os.path.exists(QUIZ_FILE):
         os.remove(QUIZ_FILE)
     print("%d failures" % len(failures))
