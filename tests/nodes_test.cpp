@@ -175,10 +175,6 @@ TEST(Nodes, BadDescriptionsAndWrongCommandLines)
         EXPECT_EQ("", r.out);
         EXPECT_EQ(as_written(row.err), r.err);
     }
-    // The check reads the series-parallel form alone, for now.
-    run_result r = program(provjera_command(), {"--mreza", file.path});
-    EXPECT_EQ(1, r.status);
-    EXPECT_NE(std::string::npos, r.err.find("ovaj program cita samo serijsko-paralelnu mrezu")) << r.err;
 }
 
 // Every platform's build prints the same bytes as the native one.

@@ -9,6 +9,7 @@
 #include "floating_point_state.h"
 #include "input_text.h"
 #include "mreza_dialogue.h"
+#include "node_checks.h"
 
 #ifndef ACNET_VERSION
 #define ACNET_VERSION "unknown"
@@ -22,6 +23,9 @@ const char* const how =
 const char* const how_for_network =
     "\nUpisi svoje rezultate, jedan u retku: ime i broj, kompleksni i polarni kao dva broja\n"
     "(npr. Zekv 12.21 6.67, I 13.88 -7.58, I2_ef 3.68, U2_pol 82.34 -29.44); prazan redak za kraj.\n";
+const char* const how_for_nodes =
+    "\nUpisi svoje rezultate, jedan u retku: ime i broj, kompleksni i polarni kao dva broja\n"
+    "(npr. Y1_2 -0.1 0, Ic2 0 2, V2 73.89 114.38, I3_ef 21.67, V2_pol 136.18 57.14); prazan redak za kraj.\n";
 const char* const program = "acnet-provjera";
 const char* const help =
     "Upotreba: acnet-provjera [--mreza OPIS]\n"
@@ -34,7 +38,10 @@ const char* const help =
     "      --mreza OPIS       bilo koja mreza, opisana kao za acnet-mreza (mreza, f,\n"
     "                         izvor); pita za vrijednosti elemenata redom kojim\n"
     "                         stoje u mrezi, pa za rezultate po opcim imenima\n"
-    "                         (Zekv, I, I4, I235, I4_ef, U2, P1, U2_pol, ...)\n"
+    "                         (Zekv, I, I4, I235, I4_ef, U2, P1, U2_pol, ...);\n"
+    "                         za mrezu s cvorovima vrijednosti su u opisu, pa pita\n"
+    "                         samo za rezultate (Y3, Y1_2, Ic1, det, V1, I4, U4,\n"
+    "                         P4, U_th, Z_th, I_N, I2_E1, ...)\n"
     "      --help             ova pomoc\n"
     "      --version          inacica programa\n"
     "\n"
@@ -72,10 +79,10 @@ line_read read_line(std::string& line)
 // terminal an empty line, into the exercise's work or, for any network,
 // into network. An unreadable line gets its message; at a terminal it is
 // asked for again, from a pipe it ends the run: false.
-bool read_results(student_work& work, network_work* network, bool terminal)
+bool read_results(student_work& work, network_work* network, node_work* nodes, bool terminal)
 {
     if (terminal)
-        std::fputs(network != nullptr ? how_for_network : how, stdout);
+        std::fputs(nodes != nullptr ? how_for_nodes : network != nullptr ? how_for_network : how, stdout);
     // The rest of the line that held the last entry, if anything.
     bool first = true;
     for (;;) {
@@ -100,8 +107,9 @@ bool read_results(student_work& work, network_work* network, bool terminal)
             if (terminal && !rest_of_entries)
                 return true;
             continue;
-        } else if (network != nullptr ? read_network_result_line(line, *network, reason)
-                                       : read_result_line(line, work, reason)) {
+        } else if (nodes != nullptr     ? read_node_result_line(line, *nodes, reason)
+                   : network != nullptr ? read_network_result_line(line, *network, reason)
+                                        : read_result_line(line, work, reason)) {
             continue;
         }
         std::fflush(stdout);
@@ -196,27 +204,29 @@ bool parse_options(int argc, char** argv, provjera_options& o)
     return true;
 }
 
-// Writes the verdicts on any network's results, as print_judgement does.
-void print_network_judgement(const network_work& work, const tree_solution& s, const network_judgement& j)
+// Writes the verdicts, as print_judgement does, of checks named by name,
+// their parts and the program's values by value.
+template <class Name, class Parts, class Value>
+void print_verdicts(std::size_t count, const std::vector<student_result>& result, const network_judgement& j,
+                    const Name& name, const Parts& parts, const Value& value_of)
 {
     std::fputs("\n", stdout);
-    for (std::size_t k = 0; k < work.checks.size(); ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
         if (j.result[k] == verdict::not_given)
             continue;
-        const network_check& q = work.checks[k];
-        const student_result& r = work.result[k];
-        std::string line = q.name + ": " + verdict_word(j.result[k]) + " (decimale: " +
+        const student_result& r = result[k];
+        std::string line = name(k) + ": " + verdict_word(j.result[k]) + " (decimale: " +
                            std::to_string(r.part[0].decimals);
-        if (part_count(q.parts) == 2 && r.part[1].decimals != r.part[0].decimals)
+        if (part_count(parts(k)) == 2 && r.part[1].decimals != r.part[0].decimals)
             line += " i " + std::to_string(r.part[1].decimals);
         line += ")";
         if (j.result[k] != verdict::right) {
             Real value[2] = {0, 0};
-            program_values(q, s, value);
+            value_of(k, value);
             line += ", program: " + text_of(value[0]);
-            if (q.parts == quantity_kind::complex_value)
+            if (parts(k) == quantity_kind::complex_value)
                 line += " + " + text_of(value[1]) + "i";
-            else if (q.parts == quantity_kind::polar)
+            else if (parts(k) == quantity_kind::polar)
                 line += " pod kutem " + text_of(value[1]);
         }
         if (j.slip[k] != nullptr)
@@ -224,28 +234,59 @@ void print_network_judgement(const network_work& work, const tree_solution& s, c
         std::printf("%s\n", line.c_str());
     }
     if (j.first_wrong >= 0)
-        std::printf("Prva pogreska: %s\n", work.checks[std::size_t(j.first_wrong)].name.c_str());
+        std::printf("Prva pogreska: %s\n", name(std::size_t(j.first_wrong)).c_str());
     else
         std::fputs("Nema pogreske\n", stdout);
+}
+
+// A network with nodes: its description gives every value, so only the
+// results are asked for.
+bool check_node_network(const node_network& n, bool terminal)
+{
+    node_program p;
+    solve_for_checking(n, p);
+    node_work work;
+    work.network = n;
+    work.checks = node_checks(p);
+    work.result.assign(work.checks.size(), student_result());
+    student_work unused;
+    if (!read_results(unused, nullptr, &work, terminal))
+        return false;
+    network_judgement j;
+    judge_node_work(work, p, j);
+    const auto& checks = work.checks;
+    print_verdicts(
+        checks.size(), work.result, j, [&](std::size_t k) { return checks[k].name; },
+        [&](std::size_t k) { return checks[k].parts; },
+        [&](std::size_t k, Real value[2]) { node_program_values(checks[k], p, value); });
+    return true;
 }
 
 // Any network: the description, the element values, the results.
 bool check_network(const std::string& path, bool terminal)
 {
     network_work work;
+    if (!read_description_file(path, work.network, false, nullptr, true))
+        return false;
+    if (work.network.has_nodes)
+        return check_node_network(work.network.nodes.network, terminal);
     // The element values are the dialogue's, not the file's.
-    if (!read_description_file(path, work.network, false) || !read_element_values(work.network, terminal, true))
+    if (!read_element_values(work.network, terminal, true))
         return false;
     work.checks = network_checks(work.network.tree);
     work.result.assign(work.checks.size(), student_result());
     student_work unused;
-    if (!read_results(unused, &work, terminal))
+    if (!read_results(unused, &work, nullptr, terminal))
         return false;
     tree_solution s;
     solve_tree(work.network.tree, work.network.values, s);
     network_judgement j;
     judge_network_work(work, s, j);
-    print_network_judgement(work, s, j);
+    const auto& checks = work.checks;
+    print_verdicts(
+        checks.size(), work.result, j, [&](std::size_t k) { return checks[k].name; },
+        [&](std::size_t k) { return checks[k].parts; },
+        [&](std::size_t k, Real value[2]) { program_values(checks[k], s, value); });
     return true;
 }
 
@@ -271,7 +312,7 @@ int run_provjera(int argc, char** argv)
     } else {
         write_banner();
         student_work work;
-        if (read_impedances(work.z) && read_results(work, nullptr, terminal)) {
+        if (read_impedances(work.z) && read_results(work, nullptr, nullptr, terminal)) {
             exercise_solution e;
             solve_exercise(work.z, e);
             judgement j;

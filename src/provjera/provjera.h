@@ -2,6 +2,7 @@
 // acnet-provjera: a student's own results checked step by step.
 
 #include <string>
+#include <vector>
 
 #include "network_checks.h"
 #include "student_work.h"
@@ -20,6 +21,14 @@ int run_provjera(int argc, char** argv);
 // An optional minus sign, digits, and optionally a point or a comma with
 // one to ten digits; its count of decimals is what the student claims.
 bool read_written(const std::string& text, written_number& w);
+
+// A result line's words, split at white space.
+std::vector<std::string> result_words(const std::string& line);
+
+// The values after the name (words[0]), count of them, into r; false with
+// the reason where there are more or fewer, or one is no number.
+bool read_result_values(const std::vector<std::string>& words, const std::string& name, int count,
+                        student_result& r, std::string& reason);
 
 // The same as read_result_line for any network, by its checks' names.
 bool read_network_result_line(const std::string& line, network_work& work, std::string& reason);

@@ -45,9 +45,7 @@ bool read_written(const std::string& text, written_number& w)
     return true;
 }
 
-namespace {
-
-std::vector<std::string> words_of(const std::string& line)
+std::vector<std::string> result_words(const std::string& line)
 {
     std::vector<std::string> words;
     std::string word;
@@ -63,9 +61,8 @@ std::vector<std::string> words_of(const std::string& line)
     return words;
 }
 
-// The values after the name, count of them; false with the reason.
-bool read_values(const std::vector<std::string>& words, const std::string& name, int count, student_result& r,
-                 std::string& reason)
+bool read_result_values(const std::vector<std::string>& words, const std::string& name, int count,
+                        student_result& r, std::string& reason)
 {
     if (int(words.size()) != 1 + count) {
         reason = name + (count == 2 ? " ima dva broja" : " ima jedan broj");
@@ -81,16 +78,14 @@ bool read_values(const std::vector<std::string>& words, const std::string& name,
     return true;
 }
 
-}  // namespace
-
 bool read_network_result_line(const std::string& line, network_work& work, std::string& reason)
 {
-    const std::vector<std::string> words = words_of(line);
+    const std::vector<std::string> words = result_words(line);
     for (std::size_t k = 0; !words.empty() && k < work.checks.size(); ++k) {
         if (work.checks[k].name != words[0])
             continue;
         student_result r;
-        if (!read_values(words, work.checks[k].name, part_count(work.checks[k].parts), r, reason))
+        if (!read_result_values(words, work.checks[k].name, part_count(work.checks[k].parts), r, reason))
             return false;
         // Given again, the later value stands: a correction.
         work.result[k] = r;
@@ -102,7 +97,7 @@ bool read_network_result_line(const std::string& line, network_work& work, std::
 
 bool read_result_line(const std::string& line, student_work& work, std::string& reason)
 {
-    const std::vector<std::string> words = words_of(line);
+    const std::vector<std::string> words = result_words(line);
     const int k = words.empty() ? -1 : checked_index(words[0].c_str());
     if (k < 0) {
         reason = "nepoznato ime (npr. Z23, I1, I1_ef, I1_pol, cos_fi)";
@@ -110,7 +105,7 @@ bool read_result_line(const std::string& line, student_work& work, std::string& 
     }
     const checked_quantity& q = checked_quantities[k];
     student_result r;
-    if (!read_values(words, q.name, part_count(q.kind), r, reason))
+    if (!read_result_values(words, q.name, part_count(q.kind), r, reason))
         return false;
     // Given again, the later value stands: a correction.
     work.result[k] = r;
