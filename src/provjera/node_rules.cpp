@@ -22,7 +22,7 @@ struct node_operands {
     const node_program* p = nullptr;
     const std::vector<node_check>* checks = nullptr;
     std::vector<exact_complex> v;
-    std::vector<char> known;
+    std::vector<char> known, given;
     // An entry's, a right side's or a determinant's in the network with
     // voltage sources turned into current sources: the student's where
     // given, else that network's own.
@@ -264,14 +264,13 @@ exact_complex determinant(const reduced_system& r, int k)
 }
 
 // The determinants a student reads Cramer's rule from: those given where
-// the form is the one the names stand for, else the form's from the
-// entries.
+// the form is the one the names stand for (its unknowns are then the
+// names'), else the form's from the entries.
 bool determinant_operand(const node_operands& o, int form, const reduced_system& r, int k, exact_complex& d)
 {
     const bool named_form = (form == 0) == o.p->cramer.applies;
     const int check = k < int(o.det_of.size()) ? o.det_of[std::size_t(k)] : -1;
-    if (named_form && check >= 0 && r.unknown.size() >= 2 && o.known[std::size_t(check)] &&
-        o.p->cramer.unknown.size() == r.unknown.size()) {
+    if (named_form && check >= 0 && o.given[std::size_t(check)]) {
         d = o.v[std::size_t(check)];
         return true;
     }
@@ -895,6 +894,7 @@ node_operands operands_of(const node_work& work, const node_program& p)
     const std::size_t count = work.checks.size(), elements = n.elements.size(), nodes = n.nodes.size();
     o.v.resize(count);
     o.known.assign(count, 0);
+    o.given.assign(count, 0);
     o.converted.resize(count);
     o.converted_known.assign(count, 0);
     for (std::vector<int>* by_element : {&o.Z_of, &o.Y_of, &o.I_of, &o.U_of, &o.P_of, &o.Q_of})
@@ -914,7 +914,7 @@ node_operands operands_of(const node_work& work, const node_program& p)
         const complex_value program = {value[0], q.parts == quantity_kind::complex_value ? value[1] : Real(0)};
         if (r.given) {
             o.v[k] = given_value(r, q.parts);
-            o.known[k] = 1;
+            o.known[k] = o.given[k] = 1;
         } else if (finite(program)) {
             o.v[k] = exact_complex_of(program);
             o.known[k] = 1;
@@ -996,7 +996,8 @@ void judge_node_work(const node_work& work, const node_program& p, network_judge
         if (!r.given)
             continue;
         if (q.kind == kind::effective || q.kind == kind::polar) {
-            o.X_letter = q.letter;
+            // Thevenin's by what each is: Z_th an impedance, with no peak.
+            o.X_letter = q.letter != 'T' ? q.letter : q.det == 1 ? 'Z' : q.det == 0 ? 'U' : 'I';
             o.X_known = q.of >= 0 ? o.known[std::size_t(q.of)] != 0 : true;
             if (q.of >= 0)
                 o.X = o.v[std::size_t(q.of)];

@@ -155,6 +155,17 @@ def description(rng):
     return "# random network with nodes\n" + "\n".join(lines) + "\n", options
 
 
+def with_options_as_lines(text, options):
+    """A generated description's lines, its options written as lines, the
+    comment left out: for the programs that take no such options."""
+    lines = [l for l in text.split("\n") if l and not l.startswith("#")]
+    if "--thevenin" in options and not any(l.startswith("thevenin:") for l in lines):
+        lines.append("thevenin: " + options[options.index("--thevenin") + 1])
+    if "--superpozicija" in options:
+        lines.append("superpozicija: da")
+    return lines
+
+
 def thevenin_allowed(lines, removed, A, B):
     """Whether the network without removed still has every node joined to
     0 without current sources, and A and B are not joined by voltage

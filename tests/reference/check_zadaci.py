@@ -606,17 +606,6 @@ def check_mreza_keys(count):
     print("any network: %d variants of %d networks, their tables, quizzes and sheets" % (checked, max(3, count // 20)))
 
 
-def node_lines(description, options):
-    """A generated description's lines, its options written as lines, the
-    comment left out."""
-    lines = [l for l in description.split("\n") if l and not l.startswith("#")]
-    if "--thevenin" in options and not any(l.startswith("thevenin:") for l in lines):
-        lines.append("thevenin: " + options[options.index("--thevenin") + 1])
-    if "--superpozicija" in options:
-        lines.append("superpozicija: da")
-    return lines
-
-
 def with_values(lines, texts):
     """The lines with the named elements' values replaced by texts."""
     out = []
@@ -718,7 +707,7 @@ def check_node_keys(count):
     networks_tried = max(3, count // 20)
     work = os.path.join(ARGS.work, "acnet-zadaci-nodes-%d.txt" % os.getpid())
     for n in range(networks_tried):
-        lines = node_lines(*check_nodes.description(rng))
+        lines = check_nodes.with_options_as_lines(*check_nodes.description(rng))
         description = "\n".join(lines) + "\n"
         with open(work, "w") as f:
             f.write(description)
