@@ -201,11 +201,24 @@ TEST(Provjera, MrezaSameOutputAsAnotherBuild)
         "4,7k 20m 100u 10 5 3 -4 1 1\nZ2 0 6.28\nZ3 0 31.83\nZ34 10 -26.83\nZ56 2.1 -0.4\nZekv 4705 6.9\n"
         "I 0.0473 -0.0125\nI2 0.05 -0.01\nI34 0 0\nI_ef 0.0489\nU2 0.07 0.3\nP2 0\nP 10.9\nQ 1.9\nS 11.07\n"
         "cos_fi 0.98\nZ34_pol 28.6 -69.6\nI_pol 0.0489 -29.8\nU2_pol 0.31 76\n";
-    run_result expected = run_program({other, "--mreza", network.path}, input);
-    run_result actual = provjera({"--mreza", network.path}, input);
-    ASSERT_FALSE(expected.out.empty());
-    EXPECT_TRUE(same_text(as_written(expected.out), actual.out));
-    EXPECT_EQ(expected.status, actual.status);
+    // A network with nodes: Cramer's rule, a converted source, Thevenin's
+    // slips and a share, with a capacitor at 50 Hz.
+    temporary_file nodes("E1: 4 0 10 < 30\nR5: 4 1 2\nC2: 1 0 1m\nR3: 1 2 2\nJ6: 0 2 1 < -45\nL4: 2 0 10m\n"
+                         "f: 50\nthevenin: R3\n");
+    const std::string node_input =
+        "Z2 0 -3.18\nY1_1 0.75 0.31\nY2_1 -0.5 0\nIc1 4.33 2.5\ndet 0.5 -1.3\ndet1 4.5 1\nV1 5 -1\n"
+        "V4 -8.66 -5\nI3 0.9 0.2\nI3_ef 0.92\nP3 1.7\nZ_th 4 -1\nI_N 1 1\nI3_E1 1 1\nV1_pol 5.1 -11\n";
+    const struct {
+        const temporary_file& description;
+        const std::string& input;
+    } runs[] = {{network, input}, {nodes, node_input}};
+    for (const auto& run : runs) {
+        run_result expected = run_program({other, "--mreza", run.description.path}, run.input);
+        run_result actual = provjera({"--mreza", run.description.path}, run.input);
+        ASSERT_FALSE(expected.out.empty());
+        EXPECT_TRUE(same_text(as_written(expected.out), actual.out));
+        EXPECT_EQ(expected.status, actual.status);
+    }
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ JUDGE = "src/provjera/judge.cpp"
 RESULT_LINE = "src/provjera/result_line.cpp"
 ROUTES = "src/provjera/routes.cpp"
 SLIPS_FILE = "src/provjera/slips.cpp"
+NODE_KEYS = "src/zadaci/node_keys.cpp"
+NODE_CHECKING = "src/network/node_checking.cpp"
+NODE_RULES = "src/provjera/node_rules.cpp"
+NODE_CHECKS = "src/provjera/node_checks.cpp"
 
 SLIPS = [
     # Whole functions in another precision.
@@ -566,6 +570,38 @@ SLIPS = [
          "        if (!a_above)\n            arrow(w, x, box_bottom, 0, 1);"),
     Slip("mreza: drawing nodes, tracks 8 units apart", NODE_DRAWING,
          "const int pitch = 9; ", "const int pitch = 8; "),
+    Slip("zadaci: node form, a source's angle column left out of its phasor", NODE_KEYS,
+         "                e.value = rectangular_form(e.modulus, e.angle);",
+         "                e.value = rectangular_form(e.modulus, 0);"),
+    Slip("zadaci: node form, the default questions without the effective values", NODE_KEYS,
+         'for (const char* suffix : {"", "_ef"})', 'for (const char* suffix : {""})'),
+    Slip("zadaci: node form, an R drawn from the range of L", NODE_KEYS,
+         "const prefixed_grid& p = e.passive == element_kind::resistor   ? o.r",
+         "const prefixed_grid& p = e.passive == element_kind::resistor   ? o.l"),
+    Slip("zadaci: node form, a row's wire not refused", NODE_KEYS,
+         "        if (Z.re == 0 && Z.im == 0)", "        if (false)"),
+    Slip("network: Cramer's right side with the fixed nodes' terms added", NODE_CHECKING,
+         "                b = b - widened(s.system.at(i, int(j))) * widened(s.full.x[j]);",
+         "                b = b + widened(s.system.at(i, int(j))) * widened(s.full.x[j]);"),
+    Slip("network: a source converted with its - on the inner node not turned", NODE_CHECKING,
+         "const complex_value E_k = e.a == inner ? e.value : complex_value{-e.value.re, -e.value.im};",
+         "const complex_value E_k = e.value;"),
+    Slip("network: Z_th with a current source shorted never computed", NODE_CHECKING,
+         "    else if (e.kind == branch_kind::current_source) {", "    else if (false) {"),
+    Slip("provjera: nodes, a mutual admittance's sum not negated", NODE_RULES,
+         "    if (i != j && !plus)", "    if (i == j && !plus)"),
+    Slip("provjera: nodes, a converted source's turn left out", NODE_RULES,
+         "            if (o.p->norton.turned[m])", "            if (false)"),
+    Slip("provjera: nodes, Cramer's right side without the fixed nodes' terms", NODE_RULES,
+         "            b = b - y * v;", "            b = b;"),
+    Slip("provjera: nodes, the determinants the student gave not read", NODE_RULES,
+         "    if (named_form && check >= 0 && o.given[std::size_t(check)]) {",
+         "    if (false && named_form && check >= 0) {"),
+    Slip("provjera: nodes, a voltage source's current at its - node not turned", NODE_RULES,
+         "         return complex_number(c, node == e.a ? sum : zero - sum);",
+         "         return complex_number(c, sum);"),
+    Slip("provjera: nodes, Y2_1 not read as Y1_2", NODE_CHECKS,
+         "        if (j.size() < i.size() || (j.size() == i.size() && j < i))", "        if (false)"),
     Slip("mreza: the rails inside the wider branch", DRAWING,
          "            c.width = std::max(a.width, b.width) + 4;  // two units for each rail",
          "            c.width = std::max(a.width, b.width) + 2;  // two units for each rail"),
