@@ -10,6 +10,7 @@
 
 #include "run_program.h"
 #include "temporary_file.h"
+#include "terminal_run.h"
 
 namespace {
 
@@ -193,6 +194,31 @@ TEST(ProvjeraNodes, UnreadableLines)
         EXPECT_EQ(1, r.status);
         EXPECT_EQ("", r.out);
     }
+}
+
+// At a terminal nothing is asked before the results, since the
+// description holds every value: the prompt comes before the first one.
+TEST(Terminal, ProvjeraNodesPromptsForTheFirstResult)
+{
+    temporary_file network(bridge);
+    std::vector<std::string> command = provjera_command();
+    command.insert(command.end(), {"--mreza", network.path});
+    terminal_run run(false, command);
+    ASSERT_GE(run.child, 0);
+    std::string expected =
+        with_crlf("\nUpisi svoje rezultate, jedan u retku: ime i broj, kompleksni i polarni kao dva broja\n"
+                  "(npr. Y1_2 -0.1 0, Ic2 0 2, V2 73.89 114.38, I3_ef 21.67, V2_pol 136.18 57.14); prazan redak "
+                  "za kraj.\n") +
+        "Rezultat: ";
+    ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
+    run.type("Y3_2 1 0\n");
+    expected += "Rezultat: ";
+    ASSERT_TRUE(screen_shows(run.screen, run.seen, expected));
+    run.type("\n");
+    expected += with_crlf("\nY2_3: netocno (decimale: 0), program: -1.0000000000 + -0.0000000000i, izgleda kao: "
+                          "medusobna admitancija s plusom\nPrva pogreska: Y2_3\n");
+    EXPECT_TRUE(screen_shows(run.screen, run.seen, expected));
+    EXPECT_EQ(0, run.status());
 }
 
 }  // namespace

@@ -83,8 +83,10 @@ bool read_results(student_work& work, network_work* network, node_work* nodes, b
 {
     if (terminal)
         std::fputs(nodes != nullptr ? how_for_nodes : network != nullptr ? how_for_network : how, stdout);
-    // The rest of the line that held the last entry, if anything.
-    bool first = true;
+    // The rest of the line that held the last entry, if anything; a
+    // network with nodes has no entries, so its first line is a result's,
+    // prompted for.
+    bool first = nodes == nullptr;
     for (;;) {
         if (terminal && !first) {
             std::fputs(result_prompt, stdout);
