@@ -136,6 +136,23 @@ TEST(ProvjeraNodes, EachRouteAndSlipOfTheNodeMethod)
         const std::string first = verdicts(r.out).substr(0, verdicts(r.out).find('\n'));
         EXPECT_EQ(row.verdict, first);
     }
+    // E1 turned round, its - on the inner node: V4 = -10, and turned into a
+    // current source it drives -10 / 2 = -5 A into node 1.
+    temporary_file turned("E1: 0 4 10\nR5: 4 1 2\nR2: 1 0 4\nR3: 1 2 2\nJ6: 0 2 1\nR4: 2 0 4\n");
+    const struct {
+        const char* line;
+        const char* verdict;
+    } turned_rows[] = {
+        {"Ic1 -5.00 0", "Ic1: tocno (decimale: 2 i 0)"},
+        {"Ic1 5.00 0", "Ic1: netocno (decimale: 2 i 0), izgleda kao: obrnut polaritet naponskog izvora"},
+        {"V4 -10 0", "V4: tocno (decimale: 0)"},
+    };
+    for (const auto& row : turned_rows) {
+        SCOPED_TRACE(row.line);
+        run_result r = provjera({"--mreza", turned.path}, std::string(row.line) + "\n");
+        const std::string first = verdicts(r.out).substr(0, verdicts(r.out).find('\n'));
+        EXPECT_EQ(row.verdict, first);
+    }
     // The current of E1 by the currents at its + node (I5 = (10 - V1) / 2 =
     // 1.91): a student whose I5 is 2.50 has I1 2.50 from it.
     run_result kcl = provjera({"--mreza", network.path}, "I5 2.50 0\nI1 2.50 0\n");

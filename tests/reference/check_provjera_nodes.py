@@ -30,12 +30,40 @@ import check_provjera as cp  # noqa: E402
 import provjera_nodes_reference as pnr  # noqa: E402
 
 
+def with_inner_resistance(lines, rng):
+    """One voltage source given an inner resistance through a node of
+    their own, its + or its - on that node: a source a student turns into
+    a current source."""
+    sources = [k for k, l in enumerate(lines) if l.startswith("E")]
+    if not sources:
+        return lines
+    k = rng.choice(sources)
+    key, _, value = lines[k].partition(":")
+    a, b, rest = value.split(None, 2)
+    words = [l.partition(":")[2].split() for l in lines if l[0] in "ZRLCEJ"]
+    inner = max(max(int(w[0]), int(w[1])) for w in words) + 1
+    number = max(int(l.partition(":")[0][1:]) for l in lines if l[0] in "ZRLCEJ") + 1
+    if number > 99 or inner > 99:
+        return lines
+    # The resistance on the + side or on the - side.
+    if rng.random() < 0.5:
+        lines[k] = "%s: %d %s %s" % (key, inner, b, rest)
+        outer = a
+    else:
+        lines[k] = "%s: %s %d %s" % (key, a, inner, rest)
+        outer = b
+    return lines + ["R%d: %s %d %s" % (number, outer, inner, rng.choice(("1", "2,2", "10", "0.5")))]
+
+
 def small_description(rng):
-    """A generated network of at most 8 nodes, its options as lines; the
-    exact judge takes every route on every result."""
+    """A generated network of at most 14 elements, its options as lines;
+    the exact judge takes every route on every result. Half of them with a
+    voltage source behind a resistance of its own."""
     while True:
         text, options = check_nodes.description(rng)
         lines = check_nodes.with_options_as_lines(text, options)
+        if rng.random() < 0.5:
+            lines = with_inner_resistance(lines, rng)
         if sum(1 for l in lines if l[0] in "ZRLCEJ") <= 14:
             return "\n".join(lines) + "\n"
 
