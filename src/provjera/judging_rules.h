@@ -76,6 +76,23 @@ bool conjugate_quotient(candidate& c, const exact_complex& n, const exact_comple
 // should be, the modulus given.
 bool polar_with_modulus(candidate& c, const exact_complex& z, const exact_number& modulus);
 
+// The slips of an effective value and of a polar form, in the order they
+// are tried, on the complex value X the result is of; letter 'Z' for an
+// impedance, which has no peak value. False where one does not apply.
+struct value_slip {
+    const char* slip;
+    bool (*value)(const exact_complex& X, char letter, candidate& c);
+};
+extern const value_slip effective_slips[];
+extern const int effective_slip_count;
+extern const value_slip polar_slips[];
+extern const int polar_slip_count;
+
+// The first of those slips (a polar form's, or an effective value's) whose
+// value the student's result lies within, or none.
+const char* value_slip_of(const student_result& r, quantity_kind parts, bool polar_form, const exact_complex& X,
+                          char letter);
+
 // Whether every part the student gave lies within one unit of its last
 // decimal of the candidate's.
 bool candidate_within(const student_result& r, quantity_kind kind, const candidate& c);

@@ -232,6 +232,8 @@ void judge_network_work(const network_work& work, const tree_solution& s, networ
         for (int n = 0; n < network_slip_count && j.slip[k] == nullptr; ++n)
             if (network_slips[n].kind == q.kind && network_slips[n].value(o, q, c) && candidate_within(r, q.parts, c))
                 j.slip[k] = network_slips[n].slip;
+        if ((q.kind == check_kind::effective || q.kind == check_kind::polar) && o.X_known)
+            j.slip[k] = value_slip_of(r, q.parts, q.kind == check_kind::polar, o.X, o.X_letter);
         if (j.first_wrong < 0)
             j.first_wrong = int(k);
     }

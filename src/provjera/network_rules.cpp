@@ -395,20 +395,6 @@ const network_rule network_slips[] = {
          return branch(o, q, b) && conjugate_quotient(c, b.I * b.other, b.own + b.other);
      }},
 
-    // An effective value: the parts added, the root forgotten, the peak.
-    {kind::effective, sum_of_parts,
-     [](const network_operands& o, const network_check&, candidate& c) {
-         return o.X_known && scalar(c, o.X.re + o.X.im);
-     }},
-    {kind::effective, no_root,
-     [](const network_operands& o, const network_check&, candidate& c) {
-         return o.X_known && scalar(c, squared_modulus(o.X));
-     }},
-    {kind::effective, peak,
-     [](const network_operands& o, const network_check&, candidate& c) {
-         return o.X_known && root(c, exact_integer(2) * squared_modulus(o.X));
-     }},
-
     // A voltage: the conjugate.
     {kind::voltage, conjugated,
      [](const network_operands& o, const network_check& q, candidate& c) {
@@ -437,47 +423,7 @@ const network_rule network_slips[] = {
      [](const network_operands& o, const network_check&, candidate& c) {
          return o.P_known && o.Q_known && scalar(c, o.P * o.P + o.Q * o.Q);
      }},
-
-    // A polar form: the modulus taken wrongly, the angle's sign, radians,
-    // atan(im / re) without the quadrant.
-    {kind::polar, sum_of_parts,
-     [](const network_operands& o, const network_check&, candidate& c) {
-         return o.X_known && polar_with_modulus(c, o.X, o.X.re + o.X.im);
-     }},
-    {kind::polar, no_root,
-     [](const network_operands& o, const network_check&, candidate& c) {
-         return o.X_known && polar_with_modulus(c, o.X, squared_modulus(o.X));
-     }},
-    {kind::polar, peak,
-     [](const network_operands& o, const network_check&, candidate& c) {
-         // An impedance has no peak value; a current or a voltage has.
-         if (!o.X_known || o.X_letter == 'Z')
-             return false;
-         polar(c, o.X);
-         c.part[0].x = exact_integer(2) * squared_modulus(o.X);
-         return true;
-     }},
-    {kind::polar, conjugated,
-     [](const network_operands& o, const network_check&, candidate& c) {
-         return o.X_known && polar(c, conjugate(o.X));
-     }},
-    {kind::polar, radians,
-     [](const network_operands& o, const network_check&, candidate& c) {
-         if (!o.X_known)
-             return false;
-         polar(c, o.X);
-         c.part[1].k = part_value::kind::radians;
-         c.part[1].angle = radians_of(c.part[1].angle);
-         return true;
-     }},
-    {kind::polar, half_turn,
-     [](const network_operands& o, const network_check&, candidate& c) {
-         if (!o.X_known || sign(o.X.re) >= 0)
-             return false;
-         polar(c, o.X);
-         c.part[1].angle = turned(c.part[1].angle, 180);
-         return true;
-     }},
+    // An effective value's and a polar form's: value_slips.cpp.
 };
 
 const int network_slip_count = sizeof network_slips / sizeof network_slips[0];

@@ -752,19 +752,6 @@ const node_rule node_slips[] = {
          return first(o, v) && is_kind(o, q.element, branch_kind::voltage_source) &&
                 complex_number(c, zero - o.element_value[std::size_t(q.element)]);
      }},
-    // An effective value: the parts added, the root forgotten, the peak.
-    {kind::effective, sum_of_parts,
-     [](const node_operands& o, const node_check&, int v, candidate& c) {
-         return first(o, v) && o.X_known && scalar(c, o.X.re + o.X.im);
-     }},
-    {kind::effective, no_root,
-     [](const node_operands& o, const node_check&, int v, candidate& c) {
-         return first(o, v) && o.X_known && scalar(c, squared_modulus(o.X));
-     }},
-    {kind::effective, peak,
-     [](const node_operands& o, const node_check&, int v, candidate& c) {
-         return first(o, v) && o.X_known && root(c, exact_integer(2) * squared_modulus(o.X));
-     }},
     // The powers: U I without the conjugate.
     {kind::element_P, no_conjugate,
      [](const node_operands& o, const node_check& q, int v, candidate& c) {
@@ -795,47 +782,7 @@ const node_rule node_slips[] = {
     {kind::share_voltage, source_left_on,
      [](const node_operands& o, const node_check& q, int v, candidate& c) {
          return first(o, v) && not_set_to_zero(o, o.p->solution.full.U[std::size_t(q.element)], c);
-     }},
-    // A polar form: the modulus taken wrongly, the angle's sign, radians,
-    // atan(im / re) without the quadrant.
-    {kind::polar, sum_of_parts,
-     [](const node_operands& o, const node_check&, int v, candidate& c) {
-         return first(o, v) && o.X_known && polar_with_modulus(c, o.X, o.X.re + o.X.im);
-     }},
-    {kind::polar, no_root,
-     [](const node_operands& o, const node_check&, int v, candidate& c) {
-         return first(o, v) && o.X_known && polar_with_modulus(c, o.X, squared_modulus(o.X));
-     }},
-    {kind::polar, peak,
-     [](const node_operands& o, const node_check&, int v, candidate& c) {
-         // An impedance has no peak value.
-         if (!first(o, v) || !o.X_known || o.X_letter == 'Z')
-             return false;
-         polar(c, o.X);
-         c.part[0].x = exact_integer(2) * squared_modulus(o.X);
-         return true;
-     }},
-    {kind::polar, conjugated,
-     [](const node_operands& o, const node_check&, int v, candidate& c) {
-         return first(o, v) && o.X_known && polar(c, conjugate(o.X));
-     }},
-    {kind::polar, radians,
-     [](const node_operands& o, const node_check&, int v, candidate& c) {
-         if (!first(o, v) || !o.X_known)
-             return false;
-         polar(c, o.X);
-         c.part[1].k = part_value::kind::radians;
-         c.part[1].angle = radians_of(c.part[1].angle);
-         return true;
-     }},
-    {kind::polar, half_turn,
-     [](const node_operands& o, const node_check&, int v, candidate& c) {
-         if (!first(o, v) || !o.X_known || sign(o.X.re) >= 0)
-             return false;
-         polar(c, o.X);
-         c.part[1].angle = turned(c.part[1].angle, 180);
-         return true;
-     }},
+     }},    // An effective value's and a polar form's: value_slips.cpp.
 };
 
 bool finite(complex_value z)
@@ -1021,6 +968,8 @@ void judge_node_work(const node_work& work, const node_program& p, network_judge
                 j.slip[k] = rule.slip;
                 break;
             }
+        if ((q.kind == kind::effective || q.kind == kind::polar) && o.X_known)
+            j.slip[k] = value_slip_of(r, q.parts, q.kind == kind::polar, o.X, o.X_letter);
         if (j.first_wrong < 0)
             j.first_wrong = int(k);
     }

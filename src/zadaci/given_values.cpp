@@ -110,3 +110,26 @@ void table_key_cells(const std::vector<std::string>& cells, const std::vector<in
     if (k.label.empty())
         k.label = "redak " + std::to_string(line);
 }
+
+void draw_passive_value(const zadaci_options& o, element_kind kind, random_source& random,
+                        std::vector<long long>& units, value_text& text, complex_value& Z, Real& amount)
+{
+    if (kind == element_kind::impedance) {
+        const variant_grid& g = o.grid;
+        const std::uint64_t re_count = static_cast<std::uint64_t>((g.re_high - g.re_low) / g.step) + 1;
+        const std::uint64_t im_count = static_cast<std::uint64_t>((g.im_high - g.im_low) / g.step) + 1;
+        units.push_back(g.re_low + static_cast<long long>(random_below(random, re_count)) * g.step);
+        units.push_back(g.im_low + static_cast<long long>(random_below(random, im_count)) * g.step);
+        text = {grid_text(units[units.size() - 2], g.decimals), grid_text(units.back(), g.decimals), false};
+        read_quantity(text.first, Z.re);
+        read_quantity(text.second, Z.im);
+        return;
+    }
+    const prefixed_grid& p = kind == element_kind::resistor ? o.r : kind == element_kind::inductor ? o.l : o.c;
+    const std::uint64_t count = static_cast<std::uint64_t>((p.high - p.low) / p.step) + 1;
+    units.push_back(p.low + static_cast<long long>(random_below(random, count)) * p.step);
+    text = {prefixed_text(units.back(), p), "", false};
+    // The same reading as every other value's; a grid text is always a
+    // number.
+    read_quantity(text.first, amount);
+}

@@ -9,6 +9,8 @@
 #include "description_parts.h"
 #include "network_key.h"
 #include "network_tree.h"
+#include "variants.h"
+#include "zadaci_options.h"
 
 // Which of names each header cell is (-1: a cell carried as text). False,
 // with a message for each, where a name heads two columns.
@@ -40,3 +42,11 @@ given_value frequency_given(const std::string& text);
 // carried; the label the carried texts joined, or "redak N".
 void table_key_cells(const std::vector<std::string>& cells, const std::vector<int>& column_of, long line,
                      int decimals, const std::vector<Real>& value_of, network_key& k);
+
+// Draws one passive element's value as a variant draws it: a Z's real and
+// then imaginary part from --re and --im, an R, L or C from its kind's
+// range (written with its MIN's prefix), each an index by random_below.
+// Appends the grid units drawn, sets the text and the Reals read from it:
+// Z for a Z, amount for the others.
+void draw_passive_value(const zadaci_options& o, element_kind kind, random_source& random,
+                        std::vector<long long>& units, value_text& text, complex_value& Z, Real& amount);

@@ -202,33 +202,12 @@ bool draw_network_variant(const zadaci_options& o, const network_description& d,
                           std::set<std::vector<long long>>& drawn, network_entry& e, tree_solution& s,
                           std::vector<Real>& values, const quantity_layout& layout)
 {
-    const variant_grid& g = o.grid;
-    const std::uint64_t re_count = static_cast<std::uint64_t>((g.re_high - g.re_low) / g.step) + 1;
-    const std::uint64_t im_count = static_cast<std::uint64_t>((g.im_high - g.im_low) / g.step) + 1;
     const std::vector<int> elements = elements_by_number(d.tree);
     for (int attempt = 0; attempt < tries_per_variant; ++attempt) {
         std::vector<long long> units;
-        for (int k : elements) {
-            const network_node& n = d.tree.nodes[k];
-            value_text& text = e.text[k];
-            if (n.element == element_kind::impedance) {
-                units.push_back(g.re_low + static_cast<long long>(random_below(random, re_count)) * g.step);
-                units.push_back(g.im_low + static_cast<long long>(random_below(random, im_count)) * g.step);
-                text = {grid_text(units[units.size() - 2], g.decimals), grid_text(units.back(), g.decimals), false};
-                read_quantity(text.first, e.values.impedance[k].re);
-                read_quantity(text.second, e.values.impedance[k].im);
-            } else {
-                const prefixed_grid& p = n.element == element_kind::resistor   ? o.r
-                                         : n.element == element_kind::inductor ? o.l
-                                                                               : o.c;
-                const std::uint64_t count = static_cast<std::uint64_t>((p.high - p.low) / p.step) + 1;
-                units.push_back(p.low + static_cast<long long>(random_below(random, count)) * p.step);
-                text = {prefixed_text(units.back(), p), "", false};
-                // The same reading as every other value's; a grid text is
-                // always a number.
-                read_quantity(text.first, e.values.amount[k]);
-            }
-        }
+        for (int k : elements)
+            draw_passive_value(o, d.tree.nodes[k].element, random, units, e.text[k], e.values.impedance[k],
+                               e.values.amount[k]);
         if (drawn.count(units) != 0)
             continue;
         solve_tree(d.tree, e.values, s);

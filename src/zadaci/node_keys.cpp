@@ -209,32 +209,13 @@ std::string wire_or_break(const node_network& n)
 bool draw_node_variant(const zadaci_options& o, node_shape& m, random_source& random,
                        std::set<std::vector<long long>>& drawn, node_description& d, node_solution& s)
 {
-    const variant_grid& g = o.grid;
-    const std::uint64_t re_count = static_cast<std::uint64_t>((g.re_high - g.re_low) / g.step) + 1;
-    const std::uint64_t im_count = static_cast<std::uint64_t>((g.im_high - g.im_low) / g.step) + 1;
     std::vector<long long> units;
     for (int attempt = 0; attempt < tries_per_variant; ++attempt) {
         units.clear();
         for (std::size_t k = 0; k < d.network.elements.size(); ++k) {
             node_element& e = d.network.elements[k];
-            value_text& text = d.text[k];
-            if (e.kind != branch_kind::passive)
-                continue;
-            if (e.passive == element_kind::impedance) {
-                units.push_back(g.re_low + static_cast<long long>(random_below(random, re_count)) * g.step);
-                units.push_back(g.im_low + static_cast<long long>(random_below(random, im_count)) * g.step);
-                text = {grid_text(units[units.size() - 2], g.decimals), grid_text(units.back(), g.decimals), false};
-                read_quantity(text.first, e.value.re);
-                read_quantity(text.second, e.value.im);
-            } else {
-                const prefixed_grid& p = e.passive == element_kind::resistor   ? o.r
-                                         : e.passive == element_kind::inductor ? o.l
-                                                                               : o.c;
-                const std::uint64_t count = static_cast<std::uint64_t>((p.high - p.low) / p.step) + 1;
-                units.push_back(p.low + static_cast<long long>(random_below(random, count)) * p.step);
-                text = {prefixed_text(units.back(), p), "", false};
-                read_quantity(text.first, e.amount);
-            }
+            if (e.kind == branch_kind::passive)
+                draw_passive_value(o, e.passive, random, units, d.text[k], e.value, e.amount);
         }
         if (drawn.count(units) != 0)
             continue;

@@ -63,6 +63,7 @@ RESULT_LINE = "src/provjera/result_line.cpp"
 ROUTES = "src/provjera/routes.cpp"
 SLIPS_FILE = "src/provjera/slips.cpp"
 NODE_KEYS = "src/zadaci/node_keys.cpp"
+GIVEN_VALUES = "src/zadaci/given_values.cpp"
 NODE_CHECKING = "src/network/node_checking.cpp"
 NODE_RULES = "src/provjera/node_rules.cpp"
 NODE_CHECKS = "src/provjera/node_checks.cpp"
@@ -456,9 +457,8 @@ SLIPS = [
          "false;"),
     Slip("mreza: a series step rounded at each part", TREE,
          "        re = re + E(s.Z[parts[k]].re);", "        re = E(Real(re + E(s.Z[parts[k]].re)));"),
-    Slip("mreza: the source's imaginary part left out of I.re", TREE,
-         "    return {Real((E(U.re) * E(Zekv.re) + E(U.im) * E(Zekv.im)) / squared_magnitude(Zekv)),",
-         "    return {Real((E(U.re) * E(Zekv.re)) / squared_magnitude(Zekv)),"),
+    Slip("mreza: the source's imaginary part left out of I", TREE,
+         "    s.I[top] = quotient(v.U, s.Z[top]);", "    s.I[top] = quotient({v.U.re, 0}, s.Z[top]);"),
     Slip("mreza: a branch given its own impedance above the line", TREE,
          "            s.I[n.parts[0]] = current_divider(s.Z[n.parts[1]], s.S_pair[k], s.I[k]);",
          "            s.I[n.parts[0]] = current_divider(s.Z[n.parts[0]], s.S_pair[k], s.I[k]);"),
@@ -484,7 +484,7 @@ SLIPS = [
          "        return 0.0f;  // an exact zero is +0 whatever the signs",
          "        return negative ? -0.0f : 0.0f;"),
     Slip("nodes: the pivot the first non-zero entry, not the largest", NODES,
-         "            if (larger(d, best)) {", "            if (double(best) == 0 && double(d) > 0) {"),
+         "        if (larger(d, best)) {", "        if (double(best) == 0 && double(d) > 0) {"),
     Slip("nodes: a NaN pivot above every number", NODES,
          "    if (std::isnan(double(d)))\n        return false;", "    if (std::isnan(double(d)))\n        return true;"),
     Slip("nodes: an empty matrix entry negated to -0", NODES,
@@ -535,9 +535,9 @@ SLIPS = [
     Slip("provjera: an element's value standing for itself", NETWORK_RULES,
          "o.I_known[current] && o.I_from[current] != q.node && complex_number(c, o.I[current]);",
          "o.I_known[current] && complex_number(c, o.I[current]);"),
-    Slip("zadaci: a network's R drawn from the L range", NETWORK_KEYS,
-         "                const prefixed_grid& p = n.element == element_kind::resistor   ? o.r",
-         "                const prefixed_grid& p = n.element == element_kind::resistor   ? o.l"),
+    Slip("zadaci: any network's R drawn from the range of L", GIVEN_VALUES,
+         "    const prefixed_grid& p = kind == element_kind::resistor ? o.r",
+         "    const prefixed_grid& p = kind == element_kind::resistor ? o.l"),
     Slip("zadaci: a network's empty cell read as a number", NETWORK_KEYS,
          "            if (column_of[k] >= 0 && !trimmed(cells[k]).empty() &&",
          "            if (column_of[k] >= 0 &&"),
@@ -553,7 +553,7 @@ SLIPS = [
          "        if (!read_network_line(*given_line, d.tree, le)) {",
          "        if (!read_network_line(*given_line, d.tree, le, 8)) {"),
     Slip("zadaci: variants of a network need no f", NETWORK_KEYS,
-         "        (drawn && !check_complete(d, std::vector<bool>(d.tree.nodes.size(), true), e))) {",
+         "        (drawn && !d.has_nodes && !check_complete(d, std::vector<bool>(d.tree.nodes.size(), true), e))) {",
          "        false) {"),
     Slip("mreza: drawing nodes, a node with two elements to those before it joins a chain", NODE_DRAWING,
          "        if (count == 1 && p.chain[p.track_of[other]]) {",
@@ -575,9 +575,6 @@ SLIPS = [
          "                e.value = rectangular_form(e.modulus, 0);"),
     Slip("zadaci: node form, the default questions without the effective values", NODE_KEYS,
          'for (const char* suffix : {"", "_ef"})', 'for (const char* suffix : {""})'),
-    Slip("zadaci: node form, an R drawn from the range of L", NODE_KEYS,
-         "const prefixed_grid& p = e.passive == element_kind::resistor   ? o.r",
-         "const prefixed_grid& p = e.passive == element_kind::resistor   ? o.l"),
     Slip("zadaci: node form, a row's wire not refused", NODE_KEYS,
          "        if (Z.re == 0 && Z.im == 0)", "        if (false)"),
     Slip("network: Cramer's right side with the fixed nodes' terms added", NODE_CHECKING,
