@@ -130,34 +130,66 @@ def boundaries(judge, rng):
     return lines
 
 
-def command():
-    binary = os.environ.get("ACNET_PROVJERA_BINARY") or ARGS.binary
-    return shlex.split(os.environ.get("ACNET_RUNNER", "")) + [binary]
-
-
-def check(case):
-    name, head, entries, lines = case
+def against_reference(binary, name, description, data, expected):
+    """Runs the program (binary, under ACNET_RUNNER) with --mreza on the
+    description, data on its input: None when it writes expected (its
+    standard output, standard error and status; "\\r\\n" where
+    ACNET_LINE_ENDS asks), else the story of the first difference."""
+    command = shlex.split(os.environ.get("ACNET_RUNNER", "")) + [binary]
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
-        f.write(head)
+        f.write(description)
         path = f.name
     try:
-        data = " ".join(entries) + "\n" + "\n".join(lines) + "\n"
-        r = subprocess.run(command() + ["--mreza", path], input=data.encode(), capture_output=True, timeout=120)
-        expected = pmr.run(head, entries, lines)
+        r = subprocess.run(command + ["--mreza", path], input=data.encode(), capture_output=True, timeout=120)
     finally:
         os.remove(path)
     crlf = os.environ.get("ACNET_LINE_ENDS") == "crlf"
     got = (r.stdout.decode(), r.stderr.decode(), r.returncode)
     want = tuple(x.replace("\n", "\r\n") if crlf and isinstance(x, str) else x for x in expected)
     if got == want:
-        return None, expected[0]
-    story = ["%s: differs from the reference" % name, "description:", head, "input:", data]
+        return None
+    story = ["%s: differs from the reference" % name, "description:", description, "input:", data]
     for k, (e, a) in enumerate(zip(want[0].split("\n") + [""] * 5, got[0].split("\n") + [""] * 5)):
         if e != a:
             story += ["first difference at line %d" % (k + 1), "expected: %r" % e, "actual:   %r" % a]
             break
     story.append("stderr expected %r, got %r; status %d, %d" % (want[1], got[1], want[2], got[2]))
-    return "\n".join(story), expected[0]
+    return "\n".join(story)
+
+
+def check(case):
+    name, head, entries, lines = case
+    data = " ".join(entries) + "\n" + "\n".join(lines) + "\n"
+    expected = pmr.run(head, entries, lines)
+    binary = os.environ.get("ACNET_PROVJERA_BINARY") or ARGS.binary
+    return against_reference(binary, name, head, data, expected), expected[0]
+
+
+def run_all(check, cases, count, chunksize=4):
+    """Each case checked, in a pool of processes; the first stories, the
+    verdicts and slips counted. The count of failures: one more when some
+    verdict is too rare to probe the rules."""
+    failures, verdicts, slips = 0, {"tocno": 0, "slijedi": 0, "netocno": 0, "izgleda kao": 0}, {}
+    jobs = int(os.environ.get("ACNET_REFERENCE_JOBS") or os.cpu_count() or 2)
+    with ProcessPoolExecutor(jobs) as pool:
+        for story, out in pool.map(check, cases, chunksize=chunksize):
+            for word in verdicts:
+                verdicts[word] += out.count(": " + word) if word != "izgleda kao" else out.count(word)
+            for line in out.split("\n"):
+                if ", izgleda kao: " in line:
+                    text = line.split(", izgleda kao: ")[1]
+                    slips[text] = slips.get(text, 0) + 1
+            if story is not None:
+                failures += 1
+                if failures <= 5:
+                    print(story + "\n", flush=True)
+    print("verdicts: %r" % verdicts)
+    print("slips named: %r" % slips)
+    if count >= 60 and min(verdicts.values()) < 10:
+        print("too few of some verdict to probe the rules")
+        failures += 1
+    print("%d cases: %d passed, %d failed" % (count, count - failures, failures))
+    return failures
 
 
 def cases(count, seed):
@@ -190,23 +222,7 @@ def main():
     parser.add_argument("--seed", type=int, default=20261213)
     ARGS = parser.parse_args()
     count = int(os.environ.get("ACNET_PROVJERA_CASES") or ARGS.count)
-    failures, verdicts = 0, {"tocno": 0, "slijedi": 0, "netocno": 0, "izgleda kao": 0}
-    jobs = int(os.environ.get("ACNET_REFERENCE_JOBS") or os.cpu_count() or 2)
-    with ProcessPoolExecutor(jobs) as pool:
-        for story, out in pool.map(check, cases(count, ARGS.seed), chunksize=4):
-            for word in verdicts:
-                verdicts[word] += out.count(": " + word) if word != "izgleda kao" else out.count(word)
-            if story is not None:
-                failures += 1
-                if failures <= 5:
-                    print(story + "\n", flush=True)
-    print("verdicts: %r" % verdicts)
-    # Every verdict and slips must occur often enough to probe the rules.
-    if count >= 60 and min(verdicts.values()) < 10:
-        print("too few of some verdict to probe the rules")
-        failures += 1
-    print("%d cases: %d passed, %d failed" % (count, count - failures, failures))
-    sys.exit(0 if failures == 0 else 1)
+    sys.exit(0 if run_all(check, cases(count, ARGS.seed), count) == 0 else 1)
 
 
 if __name__ == "__main__":

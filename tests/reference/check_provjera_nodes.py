@@ -16,17 +16,13 @@ ACNET_PROVJERA_NODE_CASES sets the count. A failure shows the input.
 import argparse
 import os
 import random
-import shlex
-import subprocess
 import sys
-import tempfile
-from concurrent.futures import ProcessPoolExecutor
-from fractions import Fraction
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import check_nodes  # noqa: E402
 import check_provjera as cp  # noqa: E402
+import check_provjera_mreza as cpm  # noqa: E402
 import provjera_nodes_reference as pnr  # noqa: E402
 
 
@@ -68,25 +64,10 @@ def small_description(rng):
             return "\n".join(lines) + "\n"
 
 
-def usable(values):
-    return all(pnr.pmr.finite(x) and not pnr.ref.is_inf(x) and not pnr.ref.is_nan(x) for x in values)
-
-
 def student_of(judge, lines):
     student, problem = pnr.read_results(judge, lines)
     assert problem is None, problem
     return student
-
-
-def rounded(judge, rng):
-    lines = []
-    for check in judge.checks:
-        if rng.random() < 0.6:
-            continue
-        program = judge.program(check)
-        if usable(program):
-            lines.append(cp.written_line(check[0], [pnr.pmr.exact(x) for x in program], rng))
-    return lines
 
 
 def carried(judge, rng, slip=False):
@@ -129,50 +110,11 @@ def carried(judge, rng, slip=False):
     return lines
 
 
-def boundaries(judge, rng):
-    """Exact values one and two units of the last decimal away."""
-    lines = []
-    for check in judge.checks:
-        program = judge.program(check)
-        if not usable(program) or rng.random() < 0.5:
-            continue
-        values = [pnr.pmr.exact(x) for x in program]
-        decimals = rng.randint(0, 3)
-        if any((x * 10**decimals).denominator != 1 for x in values):
-            continue
-        units = rng.choice((1, -1, 2, -2))
-        lines.append(cp.written_line(check[0], [x + Fraction(units, 10**decimals) for x in values], rng, decimals))
-    return lines
-
-
-def command():
-    binary = os.environ.get("ACNET_PROVJERA_BINARY") or ARGS.binary
-    return shlex.split(os.environ.get("ACNET_RUNNER", "")) + [binary]
-
-
 def check(case):
     name, description, lines = case
-    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
-        f.write(description)
-        path = f.name
-    try:
-        data = "\n".join(lines) + "\n"
-        r = subprocess.run(command() + ["--mreza", path], input=data.encode(), capture_output=True, timeout=120)
-        expected = pnr.run(description, lines)
-    finally:
-        os.remove(path)
-    crlf = os.environ.get("ACNET_LINE_ENDS") == "crlf"
-    got = (r.stdout.decode(), r.stderr.decode(), r.returncode)
-    want = tuple(x.replace("\n", "\r\n") if crlf and isinstance(x, str) else x for x in expected)
-    if got == want:
-        return None, expected[0]
-    story = ["%s: differs from the reference" % name, "description:", description, "input:", data]
-    for k, (e, a) in enumerate(zip(want[0].split("\n") + [""] * 5, got[0].split("\n") + [""] * 5)):
-        if e != a:
-            story += ["first difference at line %d" % (k + 1), "expected: %r" % e, "actual:   %r" % a]
-            break
-    story.append("stderr expected %r, got %r; status %d, %d" % (want[1], got[1], want[2], got[2]))
-    return "\n".join(story), expected[0]
+    expected = pnr.run(description, lines)
+    binary = os.environ.get("ACNET_PROVJERA_BINARY") or ARGS.binary
+    return cpm.against_reference(binary, name, description, "\n".join(lines) + "\n", expected), expected[0]
 
 
 def cases(count, seed):
@@ -184,15 +126,15 @@ def cases(count, seed):
         description = small_description(rng)
         judge = pnr.Judge(description)
         if kind == "rounded":
-            lines = rounded(judge, rng)
+            lines = cpm.rounded(judge, rng)
         elif kind == "carried":
             lines = carried(judge, rng)
         elif kind == "slip":
             lines = carried(judge, rng, slip=True)
         elif kind == "boundaries":
-            lines = boundaries(judge, rng)
+            lines = cpm.boundaries(judge, rng)
         else:
-            lines = rounded(judge, rng)[:3] + [rng.choice(("V1 1 2 3", "Y0_0 1 1", "Zekv 1 1", "I1_ef x",
+            lines = cpm.rounded(judge, rng)[:3] + [rng.choice(("V1 1 2 3", "Y0_0 1 1", "Zekv 1 1", "I1_ef x",
                                                            "Y1_1 1.5.2 0", "Y007_1 1 1"))]
         made.append(("%s %d" % (kind, n), description, lines))
     return made
@@ -206,29 +148,7 @@ def main():
     parser.add_argument("--seed", type=int, default=20261214)
     ARGS = parser.parse_args()
     count = int(os.environ.get("ACNET_PROVJERA_NODE_CASES") or ARGS.count)
-    failures = 0
-    verdicts = {"tocno": 0, "slijedi": 0, "netocno": 0, "izgleda kao": 0}
-    slips = {}
-    jobs = int(os.environ.get("ACNET_REFERENCE_JOBS") or os.cpu_count() or 2)
-    with ProcessPoolExecutor(jobs) as pool:
-        for story, out in pool.map(check, cases(count, ARGS.seed), chunksize=2):
-            for word in verdicts:
-                verdicts[word] += out.count(": " + word) if word != "izgleda kao" else out.count(word)
-            for line in out.split("\n"):
-                if ", izgleda kao: " in line:
-                    text = line.split(", izgleda kao: ")[1]
-                    slips[text] = slips.get(text, 0) + 1
-            if story is not None:
-                failures += 1
-                if failures <= 5:
-                    print(story + "\n", flush=True)
-    print("verdicts: %r" % verdicts)
-    print("slips named: %r" % slips)
-    if count >= 60 and min(verdicts.values()) < 10:
-        print("too few of some verdict to probe the rules")
-        failures += 1
-    print("%d cases: %d passed, %d failed" % (count, count - failures, failures))
-    sys.exit(0 if failures == 0 else 1)
+    sys.exit(0 if cpm.run_all(check, cases(count, ARGS.seed), count, chunksize=2) == 0 else 1)
 
 
 if __name__ == "__main__":

@@ -464,56 +464,74 @@ class Judge:
                       ("kut pomaknut za 180", half_turn)]
         return rules
 
+    def right(self, check, answer):
+        """Within one unit of the last decimal of the program's stored
+        value; an angle modulo 360 degrees."""
+        right = True
+        for k, p in enumerate(self.program(check)):
+            if not finite(p) or ref.is_inf(p) or ref.is_nan(p):
+                right = False
+            elif self.kind_of(check[1]) == "polar" and k == 1:
+                right = right and pr.angle_within(answer[k][0], Fraction(1, 10**answer[k][1]),
+                                                  ("exact", exact(p)), True)
+            else:
+                right = right and pr.within(answer[k], num(exact(p)))
+        return right
+
     def judge(self, student):
         o = self.operands(student)
-        verdicts, slips, first = {}, {}, None
-        for check in self.checks:
-            name = check[0]
-            if name not in student:
-                continue
-            answer = student[name]
-            program = self.program(check)
-            right = True
-            for k, p in enumerate(program):
-                if not finite(p) or ref.is_inf(p) or ref.is_nan(p):
-                    right = False
-                elif self.kind_of(check[1]) == "polar" and k == 1:
-                    right = right and pr.angle_within(answer[k][0], Fraction(1, 10**answer[k][1]),
-                                                      ("exact", exact(p)), True)
-                else:
-                    right = right and pr.within(answer[k], num(exact(p)))
-            if right:
-                verdicts[name] = "tocno"
-                continue
-
-            def matches(rule):
-                try:
-                    candidate = rule()
-                except (NotApplicable, KeyError, ZeroDivisionError):
-                    return False
-                return all(pr.within(answer[k], candidate[k]) for k in range(len(answer)))
-
-            if any(matches(rule) for rule in self.routes(check, o)):
-                verdicts[name] = "slijedi iz tvojih vrijednosti"
-                continue
-            verdicts[name] = "netocno"
-            for text, rule in self.slips(check, o):
-                if matches(rule):
-                    slips[name] = text
-                    break
-            if first is None:
-                first = name
-        return verdicts, slips, first
+        return judged_in_order(self.checks, student, self.right, lambda c: self.routes(c, o),
+                               lambda c: self.slips(c, o))
 
     def report(self, student):
-        verdicts, slips, first = self.judge(student)
-        out = "\n"
-        for check in self.checks:
-            name = check[0]
-            if name in verdicts:
-                out += pr.verdict_line(name, verdicts[name], student[name], self.kind_of(check[1]),
-                                       self.program(check), slips.get(name))
-        return out + pr.last_line(first)
+        return report_in_order(self, student)
+
+
+def judged_in_order(checks, student, right, routes, slips):
+    """The verdicts, the slips named and the first wrong result, in the
+    order of the checks: right, else following from the student's own
+    values by a route, else wrong, with the first slip whose value fits."""
+    verdicts, named, first = {}, {}, None
+    for check in checks:
+        name = check[0]
+        if name not in student:
+            continue
+        answer = student[name]
+        if right(check, answer):
+            verdicts[name] = "tocno"
+            continue
+
+        def matches(rule):
+            try:
+                candidate = rule()
+            except (NotApplicable, KeyError, ZeroDivisionError):
+                return False
+            return all(pr.within(answer[k], candidate[k]) for k in range(len(answer)))
+
+        if any(matches(rule) for rule in routes(check)):
+            verdicts[name] = "slijedi iz tvojih vrijednosti"
+            continue
+        verdicts[name] = "netocno"
+        for text, rule in slips(check):
+            if matches(rule):
+                named[name] = text
+                break
+        if first is None:
+            first = name
+    return verdicts, named, first
+
+
+def report_in_order(judge, student):
+    """What the program writes after the results: a verdict line a given
+    result, then the first wrong one."""
+    verdicts, slips, first = judge.judge(student)
+    out = "\n"
+    for check in judge.checks:
+        name = check[0]
+        if name in verdicts:
+            out += pr.verdict_line(name, verdicts[name], student[name], judge.kind_of(check[1]),
+                                   judge.program(check), slips.get(name))
+    return out + pr.last_line(first)
 
 
 def get(o, key):

@@ -789,44 +789,11 @@ class Judge:
 
     def judge(self, student):
         o = self.operands(student)
-        verdicts, slips, first = {}, {}, None
-        for check in self.checks:
-            name = check[0]
-            if name not in student:
-                continue
-            answer = student[name]
-            if self.right(check, answer):
-                verdicts[name] = "tocno"
-                continue
-
-            def matches(rule):
-                try:
-                    candidate = rule()
-                except (NotApplicable, KeyError, ZeroDivisionError):
-                    return False
-                return all(pr.within(answer[k], candidate[k]) for k in range(len(answer)))
-
-            if any(matches(rule) for rule in self.routes(check, o)):
-                verdicts[name] = "slijedi iz tvojih vrijednosti"
-                continue
-            verdicts[name] = "netocno"
-            for text, rule in self.slips(check, o):
-                if matches(rule):
-                    slips[name] = text
-                    break
-            if first is None:
-                first = name
-        return verdicts, slips, first
+        return pmr.judged_in_order(self.checks, student, self.right, lambda c: self.routes(c, o),
+                                   lambda c: self.slips(c, o))
 
     def report(self, student):
-        verdicts, slips, first = self.judge(student)
-        out = "\n"
-        for check in self.checks:
-            name = check[0]
-            if name in verdicts:
-                out += pr.verdict_line(name, verdicts[name], student[name], self.kind_of(check[1]),
-                                       self.program(check), slips.get(name))
-        return out + pr.last_line(first)
+        return pmr.report_in_order(self, student)
 
 
 def mref_amount(e):
