@@ -495,6 +495,27 @@ def check_network_csv(where, out, ids, columns, networks, used_list, decimals, e
             return
 
 
+def value_table(chosen, table_rows, dialect):
+    """A class's table of named rows of values, in either dialect: the
+    point a comma where ';' separates."""
+    text = dialect.join(["ime"] + chosen) + "\r\n"
+    for name, cells in table_rows:
+        values = [cells[c] if dialect == "," else cells[c].replace(".", ",") for c in chosen]
+        text += dialect.join([name] + values) + "\r\n"
+    return text.encode("utf-8")
+
+
+def check_quiz_and_sheet(args, made, wanted, description, values_list, asked):
+    """The Moodle quiz and the sheet of the variants args draws, with the
+    questions asked, read back."""
+    labels = [i for i, _, _ in made]
+    for output, check in (("moodle", check_quiz), ("html", check_sheet)):
+        out, err, status = program(args + ["--format", output])
+        if (status, err) != (0, "") and len(made) == wanted:
+            fail("%s of %r: status %d, stderr %r" % (output, description, status, err))
+        check("%s of\n%s" % (output, description), out, labels, values_list, asked, 2)
+
+
 def check_mreza_keys(count):
     rng = random.Random(20261213)
     grids = {"re": (1, 20, 1), "im": (-20, 20, 1), "R": ("1", "100", "1"), "L": ("10m", "500m", "1m"),
@@ -576,31 +597,21 @@ def check_mreza_keys(count):
             networks.append(network)
             used_list.append(used)
         for dialect in (",", ";"):
-            header = ["ime"] + chosen
-            text = dialect.join(header) + "\r\n"
-            for name, cells in table_rows:
-                values = [cells[c] if dialect == "," else cells[c].replace(".", ",") for c in chosen]
-                text += dialect.join([name] + values) + "\r\n"
-            out, err, status = program(["--mreza", work, "-"], text.encode("utf-8"))
+            out, err, status = program(["--mreza", work, "-"], value_table(chosen, table_rows, dialect))
             if (status, err) != (0, ""):
                 fail("table of %r: status %d, stderr %r" % (description, status, err))
                 continue
-            check_network_csv("table (%s) of\n%s" % (dialect, description), out, [header[:1]] + [[n] for n, _ in table_rows],
+            check_network_csv("table (%s) of\n%s" % (dialect, description), out, [["ime"]] + [[n] for n, _ in table_rows],
                               chosen, networks, used_list, 10)
 
         # The quiz and the sheet of the variants, with the default questions.
         if made:
             values_list = [dict(network.quantities()) for _, _, network in made]
-            labels = [i for i, _, _ in made]
             first = made[0][2]
             numbers = [first.suffix(k) for k in first.elements()]
             asked = (["Zekv"] + ["I" + x for x in numbers] + ["I%s_ef" % x for x in numbers]
                      + ["U" + x for x in numbers] + ["P", "Q", "S", "cos_fi"])
-            for output, check in (("moodle", check_quiz), ("html", check_sheet)):
-                out, err, status = program(args + ["--format", output])
-                if (status, err) != (0, "") and len(made) == 12:
-                    fail("%s of %r: status %d, stderr %r" % (output, description, status, err))
-                check("%s of\n%s" % (output, description), out, labels, values_list, asked, 2)
+            check_quiz_and_sheet(args, made, 12, description, values_list, asked)
     if os.path.exists(work):
         os.remove(work)
     print("any network: %d variants of %d networks, their tables, quizzes and sheets" % (checked, max(3, count // 20)))
@@ -775,16 +786,12 @@ def check_node_keys(count):
         if not all(all_finite(network) for network in table_networks):
             continue
         for dialect in (",", ";"):
-            header = ["ime"] + chosen
-            text = dialect.join(header) + "\r\n"
-            for name, cells in table_rows:
-                values = [cells[c] if dialect == "," else cells[c].replace(".", ",") for c in chosen]
-                text += dialect.join([name] + values) + "\r\n"
-            out, err, status = program(["--mreza", work, "-"], text.encode("utf-8"))
+            text = value_table(chosen, table_rows, dialect)
+            out, err, status = program(["--mreza", work, "-"], text)
             if (status, err) != (0, ""):
-                fail("table of %r:\n%s\nstatus %d, stderr %r" % (description, text, status, err))
+                fail("table of %r:\n%s\nstatus %d, stderr %r" % (description, text.decode(), status, err))
                 continue
-            check_node_csv("table (%s) of\n%s" % (dialect, description), out, [header[:1]] + [[n] for n, _ in table_rows],
+            check_node_csv("table (%s) of\n%s" % (dialect, description), out, [["ime"]] + [[n] for n, _ in table_rows],
                            chosen, table_networks, 10)
 
         # The quiz and the sheet of the variants, with the default questions:
@@ -792,15 +799,10 @@ def check_node_keys(count):
         # value, P and Q.
         if made:
             values_list = [dict(network.quantities()) for network in networks]
-            labels = [i for i, _, _ in made]
             first = networks[0]
             asked = (["V%d" % node for node in first.nodes] + ["I%d" % e.number for e in first.elements]
                      + ["I%d_ef" % e.number for e in first.elements] + ["P", "Q"])
-            for output, check in (("moodle", check_quiz), ("html", check_sheet)):
-                out, err, status = program(args + ["--format", output])
-                if (status, err) != (0, "") and len(made) == 8:
-                    fail("%s of %r: status %d, stderr %r" % (output, description, status, err))
-                check("%s of\n%s" % (output, description), out, labels, values_list, asked, 2)
+            check_quiz_and_sheet(args, made, 8, description, values_list, asked)
     if os.path.exists(work):
         os.remove(work)
     print("networks with nodes: %d variants of %d networks, their tables, quizzes and sheets" % (checked, networks_tried))
