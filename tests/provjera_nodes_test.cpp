@@ -126,6 +126,11 @@ TEST(ProvjeraNodes, EachRouteAndSlipOfTheNodeMethod)
         {"Z_th 1.33 0", "Z_th: netocno (decimale: 2 i 0), izgleda kao: strujni izvor kratko spojen umjesto odspojen"},
         {"I3_E1 0.36 0", "I3_E1: netocno (decimale: 2 i 0), izgleda kao: izvor nije ponisten"},
         {"I3_E1 0.91 0", "I3_E1: tocno (decimale: 2 i 0)"},
+        // A current's peak value is a slip; an impedance has none: |Z5| = 2
+        // and Z_th = 16/3 times the root of 2 are merely wrong.
+        {"I6_pol 1.41 0", "I6_pol: netocno (decimale: 2 i 0), izgleda kao: tjemena vrijednost"},
+        {"Z5_pol 2.83 0", "Z5_pol: netocno (decimale: 2 i 0)"},
+        {"Z_th_pol 7.54 0", "Z_th_pol: netocno (decimale: 2 i 0)"},
         // A result that is no slip the judge knows.
         {"V2 7 0", "V2: netocno (decimale: 0)"},
     };

@@ -64,6 +64,7 @@ ROUTES = "src/provjera/routes.cpp"
 SLIPS_FILE = "src/provjera/slips.cpp"
 NODE_KEYS = "src/zadaci/node_keys.cpp"
 GIVEN_VALUES = "src/zadaci/given_values.cpp"
+VALUE_SLIPS = "src/provjera/value_slips.cpp"
 NODE_CHECKING = "src/network/node_checking.cpp"
 NODE_RULES = "src/provjera/node_rules.cpp"
 NODE_CHECKS = "src/provjera/node_checks.cpp"
@@ -599,6 +600,11 @@ SLIPS = [
          "         return complex_number(c, sum);"),
     Slip("provjera: nodes, Y2_1 not read as Y1_2", NODE_CHECKS,
          "        if (j.size() < i.size() || (j.size() == i.size() && j < i))", "        if (false)"),
+    Slip("provjera: any network's impedance given a peak value", VALUE_SLIPS,
+         "         if (letter == 'Z')\n             return false;", "         if (false)\n             return false;"),
+    Slip("provjera: any network's effective value's root forgotten as the parts added", VALUE_SLIPS,
+         "    {no_root, [](const exact_complex& X, char, candidate& c) { return scalar(c, squared_modulus(X)); }},",
+         "    {no_root, [](const exact_complex& X, char, candidate& c) { return scalar(c, X.re + X.im); }},"),
     Slip("mreza: the rails inside the wider branch", DRAWING,
          "            c.width = std::max(a.width, b.width) + 4;  // two units for each rail",
          "            c.width = std::max(a.width, b.width) + 2;  // two units for each rail"),
