@@ -45,20 +45,9 @@ def finite_complex(z):
         return False
 
 
-def cadd(a, b):
-    return (a[0] + b[0], a[1] + b[1])
-
-
-def csub(a, b):
-    return (a[0] - b[0], a[1] - b[1])
-
-
-def cmul(a, b):
-    return (a[0] * b[0] - a[1] * b[1], a[0] * b[1] + a[1] * b[0])
-
-
-def cdiv(a, b):
-    return pmr.cdiv(a, b)
+# Complex values as pairs of Fractions, as the judge of any network holds
+# them.
+cadd, csub, cmul, cdiv = pmr.cadd, pmr.csub, pmr.cmul, pmr.cdiv
 
 
 def cneg(a):
