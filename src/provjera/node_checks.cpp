@@ -1,8 +1,8 @@
 #include "node_checks.h"
 
-#include "provjera.h"
-
 #include <algorithm>
+
+#include "provjera.h"
 
 void solve_for_checking(const node_network& n, node_program& p)
 {
