@@ -109,16 +109,23 @@ def every_source_fixed(net, fixed):
     return True
 
 
-def wide_determinant(m, size):
-    a = lambda i, j: m[i * size + j]  # noqa: E731
+def expansion(a, size, add, sub, mul):
+    """The determinant of a 1 to 3 by 3 matrix a(i, j), by its expansion
+    (Sarrus's rule for 3 by 3), term after term as the program writes it."""
+    if size == 1:
+        return a(0, 0)
     if size == 2:
-        return wsub(wmul(a(0, 0), a(1, 1)), wmul(a(0, 1), a(1, 0)))
-    t = wmul(wmul(a(0, 0), a(1, 1)), a(2, 2))
-    t = wadd(t, wmul(wmul(a(0, 1), a(1, 2)), a(2, 0)))
-    t = wadd(t, wmul(wmul(a(0, 2), a(1, 0)), a(2, 1)))
-    t = wsub(t, wmul(wmul(a(0, 2), a(1, 1)), a(2, 0)))
-    t = wsub(t, wmul(wmul(a(0, 0), a(1, 2)), a(2, 1)))
-    return wsub(t, wmul(wmul(a(0, 1), a(1, 0)), a(2, 2)))
+        return sub(mul(a(0, 0), a(1, 1)), mul(a(0, 1), a(1, 0)))
+    t = mul(mul(a(0, 0), a(1, 1)), a(2, 2))
+    t = add(t, mul(mul(a(0, 1), a(1, 2)), a(2, 0)))
+    t = add(t, mul(mul(a(0, 2), a(1, 0)), a(2, 1)))
+    t = sub(t, mul(mul(a(0, 2), a(1, 1)), a(2, 0)))
+    t = sub(t, mul(mul(a(0, 0), a(1, 2)), a(2, 1)))
+    return sub(t, mul(mul(a(0, 1), a(1, 0)), a(2, 2)))
+
+
+def wide_determinant(m, size):
+    return expansion(lambda i, j: m[i * size + j], size, wadd, wsub, wmul)
 
 
 def cramer(net):
@@ -492,17 +499,7 @@ class Judge:
     def determinant(system, k):
         unknown, m, b = system
         size = len(unknown)
-        a = lambda i, j: b[i] if j + 1 == k else m[i * size + j]  # noqa: E731
-        if size == 1:
-            return a(0, 0)
-        if size == 2:
-            return csub(cmul(a(0, 0), a(1, 1)), cmul(a(0, 1), a(1, 0)))
-        t = cmul(cmul(a(0, 0), a(1, 1)), a(2, 2))
-        t = cadd(t, cmul(cmul(a(0, 1), a(1, 2)), a(2, 0)))
-        t = cadd(t, cmul(cmul(a(0, 2), a(1, 0)), a(2, 1)))
-        t = csub(t, cmul(cmul(a(0, 2), a(1, 1)), a(2, 0)))
-        t = csub(t, cmul(cmul(a(0, 0), a(1, 2)), a(2, 1)))
-        return csub(t, cmul(cmul(a(0, 1), a(1, 0)), a(2, 2)))
+        return expansion(lambda i, j: b[i] if j + 1 == k else m[i * size + j], size, cadd, csub, cmul)
 
     def determinant_operand(self, o, f, system, k):
         named_form = (f == 0) == self.cramer[0]
