@@ -154,10 +154,6 @@ bool voltage_by_the_loop(const network_operands& o, int pair, exact_complex& U)
 
 using namespace slip_name;
 
-const char* const without_two_pi = "bez 2 pi";
-const char* const capacitor_positive = "kapacitet s pozitivnim predznakom";
-const char* const omega_C = "omega C umjesto 1/(omega C)";
-
 bool source_conjugated(const network_operands& o, const network_check& q, candidate& c)
 {
     return carries_the_source_current(o, q) && o.Z_known[top_of(o)] &&

@@ -387,18 +387,6 @@ bool not_set_to_zero(const node_operands&, complex_value whole, candidate& c)
 
 using namespace slip_name;
 
-const char* const without_two_pi = "bez 2 pi";
-const char* const capacitor_positive = "kapacitet s pozitivnim predznakom";
-const char* const omega_C = "omega C umjesto 1/(omega C)";
-const char* const mutual_plus = "medusobna admitancija s plusom";
-const char* const element_left_out = "element izostavljen iz zbroja";
-const char* const impedances_added = "zbrojene impedancije umjesto admitancija";
-const char* const current_source_turned = "obrnut smjer strujnog izvora";
-const char* const voltage_source_turned = "obrnut polaritet naponskog izvora";
-const char* const source_opened = "naponski izvor odspojen umjesto kratko spojen";
-const char* const source_shorted = "strujni izvor kratko spojen umjesto odspojen";
-const char* const source_left_on = "izvor nije ponisten";
-
 // A rule: for a check of its kind, the candidate for each variant (a form,
 // an element), false where that one does not apply.
 struct node_rule {

@@ -9,9 +9,6 @@ namespace {
 
 using namespace slip_name;
 
-// The exercise's own: its pair Z2 || Z3 has these two currents.
-const char* const swapped_currents = "zamijenjene struje I2 i I3";
-
 bool conjugate_number(candidate& c, const exact_complex& z)
 {
     return complex_number(c, conjugate(z));

@@ -99,13 +99,16 @@ namespace {
 
 // False when the network could not be written (a quiz question with a
 // value that is not finite).
-bool write_network(table_writer& w, std::string& out, const network_key& k, const zadaci_options& o)
+bool write_network(table_writer& w, std::string& out, long line, const network_key& k, const zadaci_options& o)
 {
     switch (w.format) {
     case table_format::csv:
     case table_format::excel: write_csv_row(out, k, o); return true;
-    case table_format::moodle: return write_quiz_question(out, k, o);
-    case table_format::html: write_sheet_page(out, k, o, w.key); return true;
+    case table_format::moodle:
+        return o.choices > 0 ? write_choice_questions(out, k, w.plan.sources, o) : write_quiz_question(out, k, o);
+    case table_format::html:
+        write_sheet_page(out, k, o, w.key, line, o.choices > 0 ? &w.plan.sources : nullptr);
+        return true;
     }
     return true;
 }
@@ -124,7 +127,7 @@ void write_end(table_writer& w, std::string& out, const zadaci_options& o)
 
 bool answer(table_writer& w, output_target& t, long line, const network_key& k, const zadaci_options& o)
 {
-    if (!write_network(w, t.pending, k, o)) {
+    if (!write_network(w, t.pending, line, k, o)) {
         std::fprintf(stderr, "Greska: redak %ld: neka trazena velicina nije konacan broj, pitanje je izostavljeno\n",
                      line);
         return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "choices.h"
 #include "network_key.h"
 #include "table_writers.h"
 #include "zadaci_options.h"
@@ -40,6 +41,7 @@ bool close_output(output_target& t, bool keep);
 struct table_writer {
     table_format format;
     sheet_key key;
+    slip_plan plan;  // with multiple choice
 };
 
 void write_start(table_writer& w, std::string& out, const std::vector<std::string>& cell_names,

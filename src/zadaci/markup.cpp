@@ -41,9 +41,30 @@ std::size_t sequence_length(const std::string& text, std::size_t at)
     return length;
 }
 
+// Whether c is printable ASCII that stands for itself in every context.
+bool plain(char c, bool cloze)
+{
+    if (c < 0x20 || c > 0x7E)  // a control character, DEL, or a byte of a longer sequence
+        return false;
+    switch (c) {
+    case '&': case '<': case '>': case '"': case '\'': return false;
+    case '{': case '}': case '~': case '#': case ':': return !cloze;
+    }
+    return true;
+}
+
 void append_escaped(std::string& out, const std::string& text, bool cloze)
 {
     for (std::size_t at = 0; at < text.size();) {
+        // A run of plain characters is copied whole.
+        std::size_t end = at;
+        while (end < text.size() && plain(text[end], cloze))
+            ++end;
+        if (end > at) {
+            out.append(text, at, end - at);
+            at = end;
+            continue;
+        }
         const char c = text[at];
         const std::size_t length = sequence_length(text, at);
         if (length == 0) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "real.h"
+#include "slip_values.h"
 
 // A given value as a question shows it: "Z1", "5 + 5i" and " &#937;";
 // "L2", "20" and " mH". The text is plain (the writer escapes it); the unit
@@ -37,4 +38,7 @@ struct network_key {
     // Every quantity: names shared by the table's rows, a value each.
     const std::vector<std::string>* names = nullptr;
     std::vector<Real> values;
+    // With multiple choice: each asked quantity's slip values, in the
+    // order of the asked list.
+    std::vector<slip_values> slips;
 };

@@ -249,6 +249,11 @@ int generate(const zadaci_options& o, const network_description& d, network_shap
             key.number_cell.push_back(true);
         }
         make_key(m, e, s, key);
+        if (o.choices > 0)
+            fill_slips(planned_sources(w.plan, o.asked, key.names), key,
+                       [&](const std::string& name, slip_values& out) {
+                           tree_slip_values(d.tree, e.values, s, name, out);
+                       });
         if (!answer(w, t, made + 1, key, o))
             status = 1;
     }
@@ -316,6 +321,11 @@ int read_network_table(const zadaci_options& o, const network_description& d, ne
             known_values.push_back(value_of(c, e));
         table_key_cells(cells, column_of, line, o.decimals, known_values, key);
         make_key(m, e, s, key);
+        if (o.choices > 0)
+            fill_slips(planned_sources(w.plan, o.asked, key.names), key,
+                       [&](const std::string& name, slip_values& out) {
+                           tree_slip_values(d.tree, e.values, s, name, out);
+                       });
         if (!answer(w, t, line, key, o))
             status = 1;
     }

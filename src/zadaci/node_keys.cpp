@@ -259,6 +259,11 @@ int generate(const zadaci_options& o, node_shape& m, table_writer& w, output_tar
             key.number_cell.push_back(true);
         }
         make_key(m, shown, key);
+        if (o.choices > 0)
+            fill_slips(planned_sources(w.plan, o.asked, key.names), key,
+                       [&](const std::string& name, slip_values& out) {
+                           node_slip_values(shown.nodes.network, s, name, out);
+                       });
         if (!answer(w, t, made + 1, key, o))
             status = 1;
     }
@@ -333,6 +338,9 @@ int read_node_table(const zadaci_options& o, node_shape& m, table_writer& w, out
             known_values.push_back(value_of(c, d.network));
         table_key_cells(cells, column_of, line, o.decimals, known_values, key);
         make_key(m, shown, key);
+        if (o.choices > 0)
+            fill_slips(planned_sources(w.plan, o.asked, key.names), key,
+                       [&](const std::string& name, slip_values& out) { node_slip_values(d.network, s, name, out); });
         if (!answer(w, t, line, key, o))
             status = 1;
     }

@@ -1,6 +1,8 @@
+#include "choices.h"
 #include "markup.h"
 #include "questions.h"
 #include "table_writers.h"
+#include "variants.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ const char* const sheet_style =
     "ol.pitanja { columns: 2; column-gap: 8mm; padding-left: 6mm; margin: 2mm 0 0; }\n"
     "ol.pitanja li { break-inside: avoid; margin: 0 0 4.5mm; }\n"
     ".praznina { display: inline-block; width: 22mm; border-bottom: 1px solid #000; }\n"
+    ".izbor { display: inline-block; min-width: 36mm; margin: 0.8mm 4mm 0 0; }\n"
     "section.rjesenja h1 { font-size: 13pt; }\n"
     ".kljucevi { columns: 3; column-gap: 5mm; font-size: 8pt; }\n"
     "table.kljuc { break-inside: avoid; page-break-inside: avoid; border-collapse: collapse;"
@@ -46,7 +49,8 @@ void write_sheet_start(std::string& out)
     out += "</style>\n</head>\n<body>\n";
 }
 
-void write_sheet_page(std::string& out, const network_key& k, const zadaci_options& o, sheet_key& key)
+void write_sheet_page(std::string& out, const network_key& k, const zadaci_options& o, sheet_key& key,
+                      long number, const std::vector<slip_source>* sources)
 {
     const std::string& label = k.label;
     out += "<section class=\"zadatak\">\n<h1>Zadatak ";
@@ -62,8 +66,26 @@ void write_sheet_page(std::string& out, const network_key& k, const zadaci_optio
         out += g.unit_html + "</td></tr>\n";
     }
     out += "</table>\n</div>\n</div>\n<p>Izracunaj, zaokruzeno na " + rounding_words(o.decimals) +
-           ":</p>\n<ol class=\"pitanja\">\n";
-    for (const asked_quantity& a : o.asked) {
+           (sources != nullptr ? ", i zaokruzi slovo tocnog odgovora" : "") + ":</p>\n<ol class=\"pitanja\">\n";
+    random_source order{o.seed + static_cast<std::uint64_t>(number) * 0x9E3779B97F4A7C15u};
+    for (std::size_t q = 0; sources != nullptr && q < o.asked.size(); ++q) {
+        const asked_quantity& a = o.asked[q];
+        std::vector<choice> choices = make_choices(a, (*sources)[q], k, k.slips[q], o.decimals, o.choices);
+        for (std::size_t i = choices.size(); i > 1; --i)
+            std::swap(choices[i - 1], choices[random_below(order, i)]);
+        out += "<li>" + question_for(a, *k.names).label + " =";
+        std::string right;
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            const std::string letter = std::string(1, char('a' + i)) + ")";
+            out += "<br>\n<span class=\"izbor\">" + letter + " " + choices[i].text + "</span>";
+            if (choices[i].right)
+                right = letter + " " + choices[i].text;
+        }
+        out += "</li>\n";
+        key.letters.push_back(right);
+    }
+    for (std::size_t q = 0; sources == nullptr && q < o.asked.size(); ++q) {
+        const asked_quantity& a = o.asked[q];
         const question_text t = question_for(a, *k.names);
         out += "<li>" + t.label + " = <span class=\"praznina\"></span>";
         if (a.count == 2)
@@ -82,14 +104,15 @@ void write_sheet_page(std::string& out, const network_key& k, const zadaci_optio
 void write_sheet_end(std::string& out, const sheet_key& key, const zadaci_options& o)
 {
     out += "<section class=\"rjesenja\">\n<h1>Rjesenja</h1>\n<div class=\"kljucevi\">\n";
-    std::size_t at = 0;
+    std::size_t at = 0, at_question = 0;
     for (const std::string& label : key.labels) {
         out += "<table class=\"kljuc\"><caption>";
         append_html_text(out, label);
         out += "</caption>\n";
         for (const asked_quantity& a : o.asked) {
-            out += "<tr><td>" + question_for(a, *key.names).label + "</td><td>" +
-                   key_text(a, *key.names, &key.values[at], o.decimals) + "</td></tr>\n";
+            const std::string text = key.letters.empty() ? key_text(a, *key.names, &key.values[at], o.decimals)
+                                                         : key.letters[(at_question++)];
+            out += "<tr><td>" + question_for(a, *key.names).label + "</td><td>" + text + "</td></tr>\n";
             at += static_cast<std::size_t>(a.count);
         }
         out += "</table>\n";

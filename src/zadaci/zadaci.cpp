@@ -101,6 +101,13 @@ void exercise_key(const network_row& row, const table_columns& columns, const ex
     k.values.assign(q.value, q.value + quantity_count);
 }
 
+void exercise_slips(table_writer& w, const zadaci_options& o, const network_row& row, const exercise_solution& e,
+                    network_key& key)
+{
+    fill_slips(planned_sources(w.plan, o.asked, key.names), key,
+               [&](const std::string& name, slip_values& out) { exercise_slip_values(row.z, e, name, out); });
+}
+
 int generate(const zadaci_options& o, table_writer& w, output_target& t)
 {
     table_columns columns;
@@ -124,6 +131,8 @@ int generate(const zadaci_options& o, table_writer& w, output_target& t)
             break;
         }
         exercise_key(row, columns, e, key);
+        if (o.choices > 0)
+            exercise_slips(w, o, row, e, key);
         if (!answer(w, t, row.line, key, o))
             status = 1;
     }
@@ -164,6 +173,8 @@ int read_table(const zadaci_options& o, table_writer& w, output_target& t)
         }
         solve_exercise(row.z, e);
         exercise_key(row, columns, e, key);
+        if (o.choices > 0)
+            exercise_slips(w, o, row, e, key);
         if (!answer(w, t, row.line, key, o))
             status = 1;
     }
@@ -192,7 +203,7 @@ int run_zadaci(int argc, char** argv)
     output_target t;
     if (!open_output(o, t))
         return 1;
-    table_writer w{o.format, sheet_key()};
+    table_writer w{o.format, sheet_key(), slip_plan()};
     if (!o.network.empty())
         return write_network_keys(o, w, t);
     return o.count > 0 ? generate(o, w, t) : read_table(o, w, t);

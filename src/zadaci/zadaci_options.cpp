@@ -49,6 +49,9 @@ const char* const zadaci_help =
     "                         efektivne vrijednosti, naponi, P, Q, S, cos_fi;\n"
     "                         uz mrezu s cvorovima naponi cvorova V, struje,\n"
     "                         efektivne vrijednosti, P, Q)\n"
+    "      --izbor[=N]        pitanja s N ponudenih odgovora (2 do 6, zadano 4),\n"
+    "                         uz moodle i html: pogresni su odgovori tipicne\n"
+    "                         greske, svaka s koracima prije nje tocnima\n"
     "      --category IME     kategorija pitanja u Moodleu (zadano acnet)\n"
     "      --output DATOTEKA  zapisi u datoteku (zadano standardni izlaz)\n"
     "      --help             ova pomoc\n"
@@ -101,7 +104,7 @@ const option long_options[] = {
     {"mreza", required_argument, nullptr, 'm'},    {"r", required_argument, nullptr, 'R'},
     {"l", required_argument, nullptr, 'L'},        {"c", required_argument, nullptr, 'C'},
     {"r-step", required_argument, nullptr, '1'},   {"l-step", required_argument, nullptr, '2'},
-    {"c-step", required_argument, nullptr, '3'},
+    {"c-step", required_argument, nullptr, '3'},   {"izbor", optional_argument, nullptr, 'z'},
     {"help", no_argument, nullptr, 'h'},          {"version", no_argument, nullptr, 'v'},
     {nullptr, 0, nullptr, 0},
 };
@@ -197,6 +200,7 @@ bool parse_options(int argc, char** argv, zadaci_options& o)
     };
     kind_range kinds[3] = {{"r", "", "", &o.r}, {"l", "", "", &o.l}, {"c", "", "", &o.c}};
     bool ask_given = false;
+    bool bare_choices = false;
     // Messages are ours, in Croatian: getopt_long's own stay silent, and a
     // missing value is told apart from an unknown option (the leading ':').
     opterr = 0;
@@ -216,6 +220,16 @@ bool parse_options(int argc, char** argv, zadaci_options& o)
         }
         if (c == 'h' || c == 'v') {
             (c == 'h' ? o.help : o.version) = true;
+            continue;
+        }
+        if (c == 'z') {
+            // --izbor alone asks for four choices; a count goes after "=".
+            unsigned long long n = 4;
+            if (optarg != nullptr && (!read_count(optarg, 6, n) || n < 2))
+                return usage_error("broj ponudenih odgovora mora biti od 2 do 6: ",
+                                   "'--izbor=" + std::string(optarg) + "'");
+            o.choices = static_cast<int>(n);
+            bare_choices = optarg == nullptr;
             continue;
         }
         const std::string value = optarg;
@@ -338,6 +352,10 @@ bool parse_options(int argc, char** argv, zadaci_options& o)
     if (o.decimals < 0)
         o.decimals = o.format == table_format::csv || o.format == table_format::excel ? 10 : 2;
 
+    if (o.choices > 0 && o.format != table_format::moodle && o.format != table_format::html)
+        return usage_error("--izbor vrijedi samo uz --format moodle ili html", "");
+    if (have_input && o.count > 0 && bare_choices && o.input.find_first_not_of("0123456789") == std::string::npos)
+        return usage_error("broj ponudenih odgovora pise se uz znak =: ", "'--izbor=" + o.input + "'");
     if (have_input && o.count > 0)
         return usage_error("ili tablica ili --count, ne oboje", "");
     if (!have_input && o.count == 0)

@@ -45,6 +45,9 @@ struct zadaci_options {
     // 0 to 10; -1 until chosen: then 10 for the CSV outputs, 2 for the rest.
     int decimals = -1;
     std::vector<asked_quantity> asked;
+    // Multiple choice: the choices a question offers, 2 to 6; 0 for none
+    // (a Cloze quiz, a sheet with blanks).
+    int choices = 0;
     // --ask as given, empty for the default; any network's names are known
     // only once its description is read.
     std::string ask_list;
