@@ -474,6 +474,10 @@ TEST(Zadaci, SameOutputAsAnotherBuild)
         {"--count", "15", "--format", "excel"},
         {"--count", "15", "--format", "moodle", "--ask", "Zekv,I1_pol,cos_fi"},
         {"--count", "15", "--format", "html"},
+        // Multiple choice: the slips' and near values' digits, the sheet's
+        // order from the seed.
+        {"--count", "15", "--format", "moodle", "--izbor=6", "--ask", "Zekv,I4,I2_ef,U3_pol,S"},
+        {"--count", "15", "--format", "html", "--izbor", "--decimals", "1"},
         {"-"},
         {"--decimals", "3", "-"},
     };
@@ -699,6 +703,7 @@ TEST(Zadaci, MrezaSameOutputAsAnotherBuild)
              {"--count", "8", "--format", "excel"},
              {"--count", "8", "--format", "moodle", "--ask", "Zekv,I2_pol,U4,cos_fi"},
              {"--count", "8", "--format", "html"},
+             {"--count", "8", "--format", "moodle", "--izbor=5", "--ask", "L2,C3,I,I2,U1,Q1,S,Zekv_pol"},
              {"-"},
          },
          "ime,R1,L2,C3,Z4re,f,U_kut\nAna,10,30m,47u,1,60,0\nIvo,2k,1,2,2n,-3,400,45\nMia,1,2,3,4,5,6\n"},
@@ -708,6 +713,7 @@ TEST(Zadaci, MrezaSameOutputAsAnotherBuild)
              {"--count", "8", "--format", "excel", "--re", "-5:5", "--step", "0.5"},
              {"--count", "8", "--format", "moodle", "--ask", "Y2_3,V3_pol,U_th,I4_E1,P_max"},
              {"--count", "8", "--format", "html"},
+             {"--count", "8", "--format", "html", "--izbor=3", "--ask", "C4,Y2_2,Ic3,V1,I6,U1,P7,Z_th,I2_E1"},
              {"-"},
          },
          "ime,E1,E1_kut,J6_kut,R2,Z7im,f\nAna,220,,45,1k,2,60\nIvo,,30,,0,,\nMia,10,20,30,40,50,60\n"},

@@ -1,5 +1,6 @@
 // The pieces acnet-zadaci adds: the decimal text of any width, the
-// generator, the reader of a table, and text meeting markup.
+// generator, the reader of a table, text meeting markup, and the choices
+// of a multiple-choice question.
 
 #include <cfloat>
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "choices.h"
 #include "complex_value.h"
 #include "csv_reader.h"
 #include "markup.h"
@@ -301,6 +303,100 @@ TEST(Markup, Base64OfRfc4648)
     append_base64(long_text, std::string(60, 'a'));
     EXPECT_EQ(76u, long_text.find('\n'));
     EXPECT_EQ(76u + 1 + 4, long_text.size());
+}
+
+}  // namespace
+
+namespace {
+
+// The choices of one question, from hand-made right values and slips: a
+// complex value A, a value B alone, a polar form C, none with a unit. The
+// expected texts are worked by hand: 2 pi 3 = 18.8496, 2 / (2 pi) =
+// 0.3183, 3 / (2 pi) = 0.4775.
+TEST(Choices, SlipsFirstThenNearValuesAllDistinct)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::string> names = {"Are", "Aim", "B", "C_mod", "C_kut"};
+    std::vector<asked_quantity> asked;
+    std::string unknown;
+    ASSERT_TRUE(parse_asked("A,B,C_pol", names, asked, unknown));
+    const std::vector<slip_source> sources = slip_sources(asked, names);
+    const struct {
+        const char* name;
+        int question;
+        std::vector<float> values;
+        slip_values slips;
+        int count;
+        std::vector<std::string> texts, feedback;
+    } rows[] = {
+        // A zero's sign does not make a choice of its own; a slip whose
+        // value is no number is left out.
+        {"a zero's sign",
+         0,
+         {3, 0, 0, 0, 0},
+         {{"konjugirano", {3, -0.0f}}, {"x", {nan, 1}}, {"dijeljenje po dijelovima", {1.5f, 0}}},
+         4,
+         {"3.00 + 0.00i", "1.50 + 0.00i", "-3.00 + 0.00i", "18.85 + 0.00i"},
+         {"Tocno.", "Izgleda kao: dijeljenje po dijelovima.", "Nije tipicna greska (suprotan predznak).",
+          "Nije tipicna greska (pomnozeno s 2 pi)."}},
+        // -180 degrees is 180.
+        {"an angle of -180",
+         2,
+         {0, 0, 0, 5, 180},
+         {{"konjugirano", {5, -180}}, {"kut u radijanima", {5, 3.14159274f}}},
+         4,
+         {"5.00 pod kutem 180.00 stupnjeva", "5.00 pod kutem 3.14 stupnjeva", "5.00 pod kutem 0.00 stupnjeva",
+          "31.42 pod kutem 180.00 stupnjeva"},
+         {"Tocno.", "Izgleda kao: kut u radijanima.", "Nije tipicna greska (suprotan predznak).",
+          "Nije tipicna greska (pomnozeno s 2 pi)."}},
+        // Every rule gives 0 again but the shift by k (0 / 10 + 1).
+        {"a lone zero",
+         1,
+         {0, 0, 0, 0, 0},
+         {},
+         4,
+         {"0.00", "1.00", "2.00", "3.00"},
+         {"Tocno.", "Nije tipicna greska (pomaknuta vrijednost).", "Nije tipicna greska (pomaknuta vrijednost).",
+          "Nije tipicna greska (pomaknuta vrijednost)."}},
+        {"the near values of a complex value, in their order",
+         0,
+         {2, 3, 0, 0, 0},
+         {},
+         6,
+         {"2.00 + 3.00i", "-2.00 + -3.00i", "2.00 + -3.00i", "12.57 + 18.85i", "0.32 + 0.48i", "3.00 + 2.00i"},
+         {"Tocno.", "Nije tipicna greska (suprotan predznak).", "Nije tipicna greska (konjugirana vrijednost).",
+          "Nije tipicna greska (pomnozeno s 2 pi).", "Nije tipicna greska (podijeljeno s 2 pi).",
+          "Nije tipicna greska (zamijenjeni realni i imaginarni dio)."}},
+        // b + ai lies at 90 degrees less the angle.
+        {"the near values of a polar form, in their order",
+         2,
+         {0, 0, 0, 2, 30},
+         {},
+         6,
+         {"2.00 pod kutem 30.00 stupnjeva", "2.00 pod kutem -150.00 stupnjeva", "2.00 pod kutem -30.00 stupnjeva",
+          "12.57 pod kutem 30.00 stupnjeva", "0.32 pod kutem 30.00 stupnjeva", "2.00 pod kutem 60.00 stupnjeva"},
+         {"Tocno.", "Nije tipicna greska (suprotan predznak).", "Nije tipicna greska (konjugirana vrijednost).",
+          "Nije tipicna greska (pomnozeno s 2 pi).", "Nije tipicna greska (podijeljeno s 2 pi).",
+          "Nije tipicna greska (zamijenjeni realni i imaginarni dio)."}},
+        {"a right value that is no number", 1, {0, 0, nan, 0, 0}, {{"bez korijena", {1, 0}}}, 4, {}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        network_key k;
+        k.names = &names;
+        k.values = row.values;
+        const std::size_t q = std::size_t(row.question);
+        std::vector<std::string> texts, feedback;
+        int right = 0;
+        for (const choice& c : make_choices(asked[q], sources[q], k, row.slips, 2, row.count)) {
+            texts.push_back(c.text);
+            feedback.push_back(c.feedback);
+            right += c.right;
+        }
+        EXPECT_EQ(row.texts, texts);
+        EXPECT_EQ(row.feedback, feedback);
+        EXPECT_EQ(row.texts.empty() ? 0 : 1, right);
+    }
 }
 
 }  // namespace

@@ -493,23 +493,25 @@ void near_values(value_shape shape, const Real right[2], slip_values& out)
             out.push_back(v);
     };
     const Real x = right[0], y = right[1];
+    // 0 - x, not -x: a zero turned stays +0, and is written "0.00".
+    const Real minus_x = Real(E(0.0f) - E(x)), minus_y = Real(E(0.0f) - E(y));
     const E two_pi = E(2.0f) * pi();
     if (shape == value_shape::rectangular) {
-        near(sign_turned, -x, -y);
-        near(conjugate_value, x, -y);
+        near(sign_turned, minus_x, minus_y);
+        near(conjugate_value, x, minus_y);
         near(times_two_pi, Real(E(x) * two_pi), Real(E(y) * two_pi));
         near(over_two_pi, Real(E(x) / two_pi), Real(E(y) / two_pi));
         near(parts_swapped, y, x);
     } else if (shape == value_shape::polar) {
         near(sign_turned, x, turned_half(y));
-        near(conjugate_value, x, -y);
+        near(conjugate_value, x, minus_y);
         near(times_two_pi, Real(E(x) * two_pi), y);
         near(over_two_pi, Real(E(x) / two_pi), y);
         // b + ai lies at 90 degrees less the angle of a + bi.
         const Real swapped = Real(E(90.0f) - E(y));
         near(parts_swapped, x, swapped > 180 ? Real(E(swapped) - E(360.0f)) : swapped);
     } else {
-        near(sign_turned, -x, 0.0f);
+        near(sign_turned, minus_x, 0.0f);
         near(times_two_pi, Real(E(x) * two_pi), 0.0f);
         near(over_two_pi, Real(E(x) / two_pi), 0.0f);
     }
