@@ -403,6 +403,18 @@ TEST(Zadaci, CommandLine)
          "acnet-zadaci: raspon se pise MIN:MAX, najvise 6 decimala, do 1000000: '--im 1,5:2'\n"},
         {{"--count", "3", "--step", "0"}, "acnet-zadaci: korak mora biti pozitivan broj, najvise 6 decimala: '--step 0'\n"},
         {{"tablica.csv", "--count", "3"}, "acnet-zadaci: ili tablica ili --count, ne oboje\n"},
+        // Multiple choice: 2 to 6 choices, after "=", in a quiz or a sheet;
+        // "--i" no longer stands for --im alone.
+        {{"--count", "3", "--format", "moodle", "--izbor=7"},
+         "acnet-zadaci: broj ponudenih odgovora mora biti od 2 do 6: '--izbor=7'\n"},
+        {{"--count", "3", "--format", "moodle", "--izbor=1"},
+         "acnet-zadaci: broj ponudenih odgovora mora biti od 2 do 6: '--izbor=1'\n"},
+        {{"--count", "3", "--format", "moodle", "--izbor="},
+         "acnet-zadaci: broj ponudenih odgovora mora biti od 2 do 6: '--izbor='\n"},
+        {{"--count", "3", "--izbor"}, "acnet-zadaci: --izbor vrijedi samo uz --format moodle ili html\n"},
+        {{"--count", "3", "--format", "html", "--izbor", "5"},
+         "acnet-zadaci: broj ponudenih odgovora pise se uz znak =: '--izbor=5'\n"},
+        {{"--count", "3", "--i", "1:2"}, "acnet-zadaci: nejasna opcija '--i'\n"},
         {{"a.csv", "b.csv"}, "acnet-zadaci: suvisan argument 'b.csv'\n"},
         {{"--output"}, "acnet-zadaci: opciji nedostaje vrijednost: '--output'\n"},
         {{"--help=da"}, "acnet-zadaci: opcija ne prima vrijednost: '--help'\n"},

@@ -225,7 +225,7 @@ bool parse_options(int argc, char** argv, zadaci_options& o)
         if (c == 'z') {
             // --izbor alone asks for four choices; a count goes after "=".
             unsigned long long n = 4;
-            if (optarg != nullptr && (!read_count(optarg, 6, n) || n < 2))
+            if (optarg != nullptr && (!read_count(optarg, 99, n) || n < 2 || n > 6))
                 return usage_error("broj ponudenih odgovora mora biti od 2 do 6: ",
                                    "'--izbor=" + std::string(optarg) + "'");
             o.choices = static_cast<int>(n);

@@ -43,6 +43,9 @@ PREFIXES = "src/description/si_prefix.cpp"
 QUANTITY = "src/description/quantity_text.cpp"
 DRAWING = "src/description/network_svg.cpp"
 PAGE_LISTS = "src/description/page_lists.cpp"
+SLIP_VALUES = "src/network/slip_values.cpp"
+CHOICES = "src/zadaci/choices.cpp"
+SHEET = "src/zadaci/sheet_writer.cpp"
 DESCRIPTION = "src/description/network_description.cpp"
 NETWORK_RULES = "src/provjera/network_rules.cpp"
 NETWORK_KEYS = "src/zadaci/network_keys.cpp"
@@ -608,6 +611,34 @@ SLIPS = [
     Slip("mreza: the rails inside the wider branch", DRAWING,
          "            c.width = std::max(a.width, b.width) + 4;  // two units for each rail",
          "            c.width = std::max(a.width, b.width) + 2;  // two units for each rail"),
+    Slip("zadaci: izbor, a divider's part-by-part slip over its own branch", SLIP_VALUES,
+         "    keep(out, by_parts, parts_quotient(w(I) * w(other), w(own) + w(other)));",
+         "    keep(out, by_parts, parts_quotient(w(I) * w(own), w(own) + w(other)));", builds=("default",)),
+    Slip("zadaci: izbor, the exercise's I5 slips with its branches swapped", SLIP_VALUES,
+         "        divider_slips(s.I1, s.Z235, z.Z4, swapped_branches, out);",
+         "        divider_slips(s.I1, z.Z4, s.Z235, swapped_branches, out);", builds=("default",)),
+    Slip("zadaci: izbor, the conjugate before the sign turned among the near values", SLIP_VALUES,
+         "        near(sign_turned, minus_x, minus_y);\n        near(conjugate_value, x, minus_y);",
+         "        near(conjugate_value, x, minus_y);\n        near(sign_turned, minus_x, minus_y);",
+         builds=("default",)),
+    Slip("zadaci: izbor, a node voltage's slip with the source's sign kept", SLIP_VALUES,
+         "e.a == node ? wide{V.re - E_.re, V.im - E_.im} : V + E_",
+         "e.a == node ? V + E_ : wide{V.re - E_.re, V.im - E_.im}", builds=("default",)),
+    Slip("zadaci: izbor, a current source's power without the conjugate not turned", SLIP_VALUES,
+         "e.kind == branch_kind::current_source ? Real(E(0.0f) - E(x)) : x", "x", builds=("default",)),
+    Slip("zadaci: izbor, a pair's slips on a series step of any network", SLIP_VALUES,
+         "        } else if (n.kind == node_kind::parallel) {", "        } else if (n.kind != node_kind::element) {",
+         builds=("default",)),
+    Slip("zadaci: izbor, the peak value of an impedance's polar form offered", SLIP_VALUES,
+         "    if (letter != 'Z')\n        polar(peak,", "    if (true)\n        polar(peak,", builds=("default",)),
+    Slip("zadaci: izbor, a zero's sign makes a choice of its own", CHOICES,
+         "    if (text[0] == '-' && text.find_first_not_of(\"0.\", 1) == std::string::npos)\n        text.erase(0, 1);\n",
+         ""),
+    Slip("zadaci: izbor, one choice fewer than asked", CHOICES,
+         "        if (int(choices.size()) == count)\n            return choices;\n        offer(s.part, std::string(\"Izgleda",
+         "        if (int(choices.size()) == count - 1)\n            return choices;\n        offer(s.part, std::string(\"Izgleda"),
+    Slip("zadaci: izbor, the sheet's order not drawn from the network's number", SHEET,
+         "o.seed + static_cast<std::uint64_t>(number) * 0x9E3779B97F4A7C15u", "o.seed"),
 ]
 
 # The program's own code is the same in both builds; the default one tells.
