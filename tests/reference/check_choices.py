@@ -21,7 +21,6 @@ ACNET_ZADACI_NETWORKS raises the counts.
 """
 
 import argparse
-import html
 import os
 import random
 import re
@@ -143,14 +142,10 @@ def check_question(story, choices, program, shape, rules, count, complete):
             return None
 
     values = [(text, value(rule)) for text, rule in rules]
-    exact_right = [("num", x) for x in right]
-    if polar:
-        exact_right = [("num", right[0]), ("deg", ("exact", right[1]))]
-    taken = [exact_right]
     at = 0  # the next rule the file's slips may take
     nears = False
     near_at = 0
-    for fraction, text, feedback in choices[1:]:
+    for place, (fraction, text, feedback) in enumerate(choices[1:], 1):
         shown = numbers_of(text)
         m = SLIP_FEEDBACK.match(feedback)
         if m:
@@ -161,8 +156,7 @@ def check_question(story, choices, program, shape, rules, count, complete):
                 at += 1
                 if parts is not None and slip == m.group(1) and fits(shown, parts):
                     break
-                if complete and parts is not None and not any(fits(numbers_of(c[1]), parts)
-                                                              for c in choices[:choices.index((fraction, text, feedback))]):
+                if complete and parts is not None and not any(fits(numbers_of(c[1]), parts) for c in choices[:place]):
                     fail("%s: the slip %r (%r) is missing before %r" % (story, slip, parts, text))
                     return
             else:
@@ -186,7 +180,6 @@ def check_question(story, choices, program, shape, rules, count, complete):
         near_at = rule
         if not any(fits(shown, parts) for parts in near_parts(m.group(1), right, shape)):
             fail("%s: %r is not %r of the right value %r" % (story, text, m.group(1), right))
-    del taken
 
 
 def read_quiz(story, out):
@@ -284,12 +277,32 @@ def check_exercise(count):
     print("the exercise: %d questions" % checked)
 
 
-# Any network: generated networks, every quantity that has slips.
+# Any network and networks with nodes: generated networks, three variants
+# each, every quantity that has a slip asked.
+
+GRIDS = {"re": (1, 20, 1), "im": (-20, 20, 1), "R": ("1", "100", "1"), "L": ("10m", "500m", "1m"),
+         "C": ("10u", "1000u", "1u")}
+
+
+def check_variants_judged(story, made, questions, asked, choices, judge_of, complete):
+    """Every asked question of every variant against its judge, built by
+    judge_of(texts); complete(check) says whether every slip must stand."""
+    checked = 0
+    for label, texts, _ in made:
+        judge = judge_of(texts)
+        o = judge.operands({})
+        for check in judge.checks:
+            if check[0] not in asked:
+                continue
+            right = judge.program(check)
+            check_question("%s, %s %s" % (story, label, check[0]), questions.get("%s %s" % (label, check[0]), []),
+                           right, shape_of(check[0], len(right)), judge.slips(check, o), choices, complete(check))
+            checked += 1
+    return checked
+
 
 def check_networks(count):
     rng = random.Random(20261214)
-    grids = {"re": (1, 20, 1), "im": (-20, 20, 1), "R": ("1", "100", "1"), "L": ("10m", "500m", "1m"),
-             "C": ("10u", "1000u", "1u")}
     work = os.path.join(cz.ARGS.work, "acnet-izbor-mreza-%d.txt" % os.getpid())
     checked = 0
     for n in range(max(4, count // 5)):
@@ -297,25 +310,16 @@ def check_networks(count):
         with open(work, "w") as f:
             f.write(description)
         seed = rng.randrange(2**64)
-        made = cz.network_variants(description, 3, seed, grids)
+        made = cz.network_variants(description, 3, seed, GRIDS)
         if not made:
             continue
-        judge = pmr.Judge(description, list(made[0][1].items()))
-        asked = [c[0] for c in judge.checks if c[1] not in ("source P", "cos_fi")]
+        judge_of = lambda texts: pmr.Judge(description, list(texts.items()))  # noqa: E731
+        asked = [c[0] for c in judge_of(made[0][1]).checks if c[1] not in ("source P", "cos_fi")]
         choices = 2 + n % 5
         args = ["--mreza", work, "--count", 3, "--seed", seed, "--izbor=%d" % choices, "--ask", ",".join(asked)]
         story = "%s of\n%s" % (" ".join(map(str, args)), description)
         questions = run_both(story, args, [i for i, _, _ in made], asked, seed)
-        for label, texts, _ in made:
-            judge = pmr.Judge(description, list(texts.items()))
-            o = judge.operands({})
-            for check in judge.checks:
-                if check[0] not in asked:
-                    continue
-                right = judge.program(check)
-                check_question("%s, %s %s" % (story, label, check[0]), questions.get("%s %s" % (label, check[0]), []),
-                               right, shape_of(check[0], len(right)), judge.slips(check, o), choices, True)
-                checked += 1
+        checked += check_variants_judged(story, made, questions, asked, choices, judge_of, lambda check: True)
     os.remove(work)
     print("any network: %d questions" % checked)
 
@@ -325,10 +329,11 @@ def check_networks(count):
 # its sources converted, which the choices leave out, so there only the
 # order is checked, not that every slip stands.
 
+NODE_KINDS = ("element", "entry", "right", "V", "I", "effective", "U", "P", "Q", "Z_th", "share I", "share U", "polar")
+
+
 def check_node_networks(count):
     rng = random.Random(20261215)
-    grids = {"re": (1, 20, 1), "im": (-20, 20, 1), "R": ("1", "100", "1"), "L": ("10m", "500m", "1m"),
-             "C": ("10u", "1000u", "1u")}
     work = os.path.join(cz.ARGS.work, "acnet-izbor-cvorovi-%d.txt" % os.getpid())
     checked = 0
     for n in range(max(4, count // 5)):
@@ -337,32 +342,22 @@ def check_node_networks(count):
         with open(work, "w") as f:
             f.write(description)
         seed = rng.randrange(2**64)
-        made = cz.node_variants(lines, 3, seed, grids)
+        made = cz.node_variants(lines, 3, seed, GRIDS)
         if not made:
             continue
-        judge = pnr.Judge(cz.with_values(lines, made[0][1]))
+        judge_of = lambda texts: pnr.Judge(cz.with_values(lines, texts))  # noqa: E731
+        # The judge always has the shares; the program where the file asks.
         header, _, _ = cz.program(["--mreza", work, "--count", 1, "--seed", seed])
-        program_names = set(cz.read_csv(header)[0])
-        asked = [c[0] for c in judge.checks
-                 if c[1] in ("element", "entry", "right", "V", "I", "effective", "U", "P", "Q", "Z_th",
-                             "share I", "share U", "polar")
-                 and (c[0] + "re" in program_names or c[0] in program_names
-                      or (c[0].endswith("_pol") and c[0][:-4] + "_mod" in program_names))]
+        names = set(cz.read_csv(header)[0])
+        asked = [c[0] for c in judge_of(made[0][1]).checks
+                 if c[1] in NODE_KINDS and (c[0] + "re" in names or c[0] in names
+                                            or (c[0].endswith("_pol") and c[0][:-4] + "_mod" in names))]
         choices = 2 + n % 5
         args = ["--mreza", work, "--count", 3, "--seed", seed, "--izbor=%d" % choices, "--ask", ",".join(asked)]
         story = "%s of\n%s" % (" ".join(map(str, args)), description)
         questions = run_both(story, args, [i for i, _, _ in made], asked, seed)
-        for label, texts, _ in made:
-            judge = pnr.Judge(cz.with_values(lines, texts))
-            o = judge.operands({})
-            for check in judge.checks:
-                if check[0] not in asked:
-                    continue
-                right = judge.program(check)
-                check_question("%s, %s %s" % (story, label, check[0]), questions.get("%s %s" % (label, check[0]), []),
-                               right, shape_of(check[0], len(right)), judge.slips(check, o), choices,
-                               check[1] not in ("entry", "right"))
-                checked += 1
+        checked += check_variants_judged(story, made, questions, asked, choices, judge_of,
+                                         lambda check: check[1] not in ("entry", "right"))
     os.remove(work)
     print("networks with nodes: %d questions" % checked)
 
