@@ -448,6 +448,37 @@ TEST(Zadaci, CommandLine)
 
 // A grid with fewer acceptable variants than asked: those it has, then a
 // message and status 1.
+// A network whose asked value is no number cannot be graded: the quiz
+// leaves its question out, and so does the sheet with multiple choice
+// (no choice of it would be right), each with its line's message; the
+// plain sheet writes nan in its key.
+TEST(Zadaci, ValueThatIsNoNumberLeavesItsQuestionOut)
+{
+    const std::string message = "Greska: redak 4: neka trazena velicina nije konacan broj, pitanje je izostavljeno\n";
+    const struct {
+        std::vector<std::string> args;
+        const char* counted;
+        int count;
+        std::string err;
+        int status;
+    } rows[] = {
+        {{"--format", "moodle", "-"}, "<question type=\"cloze\">", 2, message, 1},
+        {{"--format", "moodle", "--izbor=3", "--ask", "Zekv,S", "-"}, "<question type=\"multichoice\">", 4, message, 1},
+        {{"--format", "html", "--izbor", "-"}, "<section class=\"zadatak\">", 2, message, 1},
+        {{"--format", "html", "-"}, "<section class=\"zadatak\">", 3, "", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args[1] + " " + row.args[2]);
+        run_result r = zadaci(row.args, table_ABN);
+        int count = 0;
+        for (std::size_t at = r.out.find(row.counted); at != std::string::npos; at = r.out.find(row.counted, at + 1))
+            ++count;
+        EXPECT_EQ(row.count, count);
+        EXPECT_EQ(as_written(row.err), r.err);
+        EXPECT_EQ(row.status, r.status);
+    }
+}
+
 TEST(Zadaci, VariantsRunOut)
 {
     // Z1 to Z5 each 1 + 0i or 1 + 1i: 32 variants, none near resonance.

@@ -107,8 +107,7 @@ bool write_network(table_writer& w, std::string& out, long line, const network_k
     case table_format::moodle:
         return o.choices > 0 ? write_choice_questions(out, k, w.plan.sources, o) : write_quiz_question(out, k, o);
     case table_format::html:
-        write_sheet_page(out, k, o, w.key, line, o.choices > 0 ? &w.plan.sources : nullptr);
-        return true;
+        return write_sheet_page(out, k, o, w.key, line, o.choices > 0 ? &w.plan.sources : nullptr);
     }
     return true;
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "choices.h"
 #include "markup.h"
 #include "questions.h"
@@ -49,9 +51,15 @@ void write_sheet_start(std::string& out)
     out += "</style>\n</head>\n<body>\n";
 }
 
-void write_sheet_page(std::string& out, const network_key& k, const zadaci_options& o, sheet_key& key,
+bool write_sheet_page(std::string& out, const network_key& k, const zadaci_options& o, sheet_key& key,
                       long number, const std::vector<slip_source>* sources)
 {
+    // A choice cannot be right when the value is no number: as in the
+    // quiz, such a network gets no page.
+    for (std::size_t q = 0; sources != nullptr && q < o.asked.size(); ++q)
+        for (int part = 0; part < o.asked[q].count; ++part)
+            if (!std::isfinite(k.values[std::size_t(o.asked[q].column[part])]))
+                return false;
     const std::string& label = k.label;
     out += "<section class=\"zadatak\">\n<h1>Zadatak ";
     append_html_text(out, label);
@@ -99,6 +107,7 @@ void write_sheet_page(std::string& out, const network_key& k, const zadaci_optio
     for (const asked_quantity& a : o.asked)
         for (int part = 0; part < a.count; ++part)
             key.values.push_back(k.values[a.column[part]]);
+    return true;
 }
 
 void write_sheet_end(std::string& out, const sheet_key& key, const zadaci_options& o)

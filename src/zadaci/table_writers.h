@@ -49,6 +49,8 @@ void write_sheet_start(std::string& out);
 // lettered a), b), ... in an order drawn from the network's number: the
 // generator's seed is o.seed + number * 0x9E3779B97F4A7C15, modulo 2^64,
 // one Fisher-Yates shuffle a question, in the order asked.
-void write_sheet_page(std::string& out, const network_key& k, const zadaci_options& o, sheet_key& key,
+// False, and nothing written, where with multiple choice an asked value is
+// not finite.
+bool write_sheet_page(std::string& out, const network_key& k, const zadaci_options& o, sheet_key& key,
                       long number, const std::vector<slip_source>* sources);
 void write_sheet_end(std::string& out, const sheet_key& key, const zadaci_options& o);
