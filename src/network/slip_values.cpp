@@ -76,12 +76,6 @@ void keep_one(slip_values& out, const char* slip, Real x)
         out.push_back(v);
 }
 
-// pi, the Extended value nearest it, as the reactances take it.
-E pi()
-{
-    return E(0x1.921fb6p+1f) + E(-0x1.777a5cp-24f) + E(-0x1.ee58p-49f);
-}
-
 // The reactances' slips of an element of the given kind, amount and f:
 // 2 pi left out, the capacitor's sign, omega C for its reciprocal.
 void reactance_slips(element_kind kind, Real amount, Real f, slip_values& out)
@@ -92,8 +86,8 @@ void reactance_slips(element_kind kind, Real amount, Real f, slip_values& out)
     if (kind != element_kind::capacitor)
         return;
     keep(out, without_two_pi, {E(0.0f), E(-1.0f) / (f_ * x)});
-    keep(out, capacitor_positive, {E(0.0f), E(1.0f) / (E(2.0f) * pi() * f_ * x)});
-    keep(out, omega_C, {E(0.0f), E(-1.0f) * (E(2.0f) * pi() * f_ * x)});
+    keep(out, capacitor_positive, {E(0.0f), E(1.0f) / (E(2.0f) * extended_pi() * f_ * x)});
+    keep(out, omega_C, {E(0.0f), E(-1.0f) * (E(2.0f) * extended_pi() * f_ * x)});
 }
 
 // The source's current over an impedance Z of the source U: |U| over |Z|
@@ -177,7 +171,7 @@ void polar_slip_values(complex_value X, char letter, slip_values& out)
         polar(peak, root(E(2.0f) * squared_magnitude(X)), p.angle);
     const polar_value c = polar_form({X.re, -X.im});
     polar(conjugated, c.modulus, c.angle);
-    polar(radians, p.modulus, Real(E(p.angle) * pi() / E(180.0f)));
+    polar(radians, p.modulus, Real(E(p.angle) * extended_pi() / E(180.0f)));
     if (X.re < 0)
         polar(half_turn, p.modulus, p.angle > 0 ? Real(E(p.angle) - E(180.0f)) : Real(E(p.angle) + E(180.0f)));
 }
@@ -495,7 +489,7 @@ void near_values(value_shape shape, const Real right[2], slip_values& out)
     const Real x = right[0], y = right[1];
     // 0 - x, not -x: a zero turned stays +0, and is written "0.00".
     const Real minus_x = Real(E(0.0f) - E(x)), minus_y = Real(E(0.0f) - E(y));
-    const E two_pi = E(2.0f) * pi();
+    const E two_pi = E(2.0f) * extended_pi();
     if (shape == value_shape::rectangular) {
         near(sign_turned, minus_x, minus_y);
         near(conjugate_value, x, minus_y);

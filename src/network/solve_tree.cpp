@@ -2,17 +2,17 @@
 
 #include "tree_solution.h"
 
-namespace {
-
 using E = Extended;
 
-// pi, the Extended value nearest it: three floats whose sum is exact.
-// Summed at each call, after the floating-point state is set, never before
-// main (Windows starts the x87 unit at 53 bits).
+// Three floats whose sum is exact. Summed at each call, after the
+// floating-point state is set, never before main (Windows starts the x87
+// unit at 53 bits).
 E extended_pi()
 {
     return E(0x1.921fb6p+1f) + E(-0x1.777a5cp-24f) + E(-0x1.ee58p-49f);
 }
+
+namespace {
 
 // A series step: the parts' real parts added from left to right in one
 // formula, and their imaginary parts.

@@ -25,6 +25,9 @@ struct tree_solution {
     std::vector<polar_value> Z_polar, I_polar, U_polar;
 };
 
+// pi, the Extended value nearest it.
+Extended extended_pi();
+
 // 2 pi f L, and -1 / (2 pi f C), as reactances: 0 + x i.
 complex_value inductor_impedance(Real f, Real L);
 complex_value capacitor_impedance(Real f, Real C);

@@ -6,12 +6,6 @@
 
 namespace {
 
-bool ends_with(const std::string& text, const char* end)
-{
-    const std::string e = end;
-    return text.size() >= e.size() && text.compare(text.size() - e.size(), e.size(), e) == 0;
-}
-
 int index_of(const std::vector<std::string>& names, const std::string& name)
 {
     for (std::size_t k = 0; k < names.size(); ++k)
@@ -91,7 +85,7 @@ std::vector<choice> make_choices(const asked_quantity& a, const slip_source& sou
                                  const slip_values& slips, int decimals, int count)
 {
     const question_text& t = source.text;
-    const bool polar = a.count == 2 && source.shape == value_shape::polar;
+    const bool polar = source.shape == value_shape::polar;
     const bool angle_alone = a.count == 1 && source.how == slip_source::kind::polar && source.part == 1;
     std::vector<choice> choices;
     std::vector<std::string> taken;
@@ -130,7 +124,7 @@ std::vector<choice> make_choices(const asked_quantity& a, const slip_source& sou
         offer(s.part, std::string("Izgleda kao: ") + s.slip + ".", false);
     }
     slip_values near;
-    near_values(a.count == 2 ? source.shape : value_shape::single, right, near);
+    near_values(source.shape, right, near);
     for (const slip_value& s : near) {
         if (int(choices.size()) == count)
             return choices;

@@ -3,13 +3,13 @@
 #include "exercise_solution.h"
 #include "input_text.h"
 
-namespace {
-
 bool ends_with(const std::string& text, const char* end)
 {
     const std::string e = end;
     return text.size() >= e.size() && text.compare(text.size() - e.size(), e.size(), e) == 0;
 }
+
+namespace {
 
 // The unit of a quantity, by its name.
 const char* unit_of(const std::string& name)

@@ -8,6 +8,9 @@
 #include "network_row.h"
 #include "zadaci_options.h"
 
+// Whether text ends with end: a quantity's name with "_kut", "_ef".
+bool ends_with(const std::string& text, const char* end);
+
 // The text of cell k without the white space around it, its decimal comma
 // (a spreadsheet's) turned into a point when k holds an entry.
 std::string cell_text(const network_row& row, const table_columns& columns, std::size_t k);
