@@ -284,9 +284,14 @@ GRIDS = {"re": (1, 20, 1), "im": (-20, 20, 1), "R": ("1", "100", "1"), "L": ("10
          "C": ("10u", "1000u", "1u")}
 
 
-def check_variants_judged(story, made, questions, asked, choices, judge_of, complete):
-    """Every asked question of every variant against its judge, built by
-    judge_of(texts); complete(check) says whether every slip must stand."""
+def check_variants_judged(work, description, seed, made, asked, choices, judge_of, complete):
+    """The quiz and the sheet of the variants made from the description in
+    work, every asked question of every variant against its judge, built
+    by judge_of(texts); complete(check) says whether every slip must
+    stand. The count of questions checked."""
+    args = ["--mreza", work, "--count", len(made), "--seed", seed, "--izbor=%d" % choices, "--ask", ",".join(asked)]
+    story = "%s of\n%s" % (" ".join(map(str, args)), description)
+    questions = run_both(story, args, [i for i, _, _ in made], asked, seed)
     checked = 0
     for label, texts, _ in made:
         judge = judge_of(texts)
@@ -315,11 +320,8 @@ def check_networks(count):
             continue
         judge_of = lambda texts: pmr.Judge(description, list(texts.items()))  # noqa: E731
         asked = [c[0] for c in judge_of(made[0][1]).checks if c[1] not in ("source P", "cos_fi")]
-        choices = 2 + n % 5
-        args = ["--mreza", work, "--count", 3, "--seed", seed, "--izbor=%d" % choices, "--ask", ",".join(asked)]
-        story = "%s of\n%s" % (" ".join(map(str, args)), description)
-        questions = run_both(story, args, [i for i, _, _ in made], asked, seed)
-        checked += check_variants_judged(story, made, questions, asked, choices, judge_of, lambda check: True)
+        checked += check_variants_judged(work, description, seed, made, asked, 2 + n % 5, judge_of,
+                                         lambda check: True)
     os.remove(work)
     print("any network: %d questions" % checked)
 
@@ -352,11 +354,7 @@ def check_node_networks(count):
         asked = [c[0] for c in judge_of(made[0][1]).checks
                  if c[1] in NODE_KINDS and (c[0] + "re" in names or c[0] in names
                                             or (c[0].endswith("_pol") and c[0][:-4] + "_mod" in names))]
-        choices = 2 + n % 5
-        args = ["--mreza", work, "--count", 3, "--seed", seed, "--izbor=%d" % choices, "--ask", ",".join(asked)]
-        story = "%s of\n%s" % (" ".join(map(str, args)), description)
-        questions = run_both(story, args, [i for i, _, _ in made], asked, seed)
-        checked += check_variants_judged(story, made, questions, asked, choices, judge_of,
+        checked += check_variants_judged(work, description, seed, made, asked, 2 + n % 5, judge_of,
                                          lambda check: check[1] not in ("entry", "right"))
     os.remove(work)
     print("networks with nodes: %d questions" % checked)
