@@ -11,7 +11,7 @@
 set(page index.html app.js wasi.js diagram.js style.css manifest.webmanifest icon.svg icon-192.png
     icon-512.png)
 set(check provjera.js)
-set(network mreza.html mreza.js)
+set(network mreza.html mreza.js mreza-cvorovi.js)
 set(teacher zadaci.html zadaci.js)
 
 file(REMOVE_RECURSE ${SITE})

@@ -1,8 +1,11 @@
-// The page for any series-parallel network: runs acnet-mreza, compiled to
-// WebAssembly, on the line and the values as they are typed. The program
-// reads the line, draws it, lists the values it needs, solves it and
-// places the phasor diagram's arrows; this script only lays out what it
-// writes. Every digit on the page is the program's text.
+// The page for any network: runs acnet-mreza, compiled to WebAssembly, on
+// the line and the values as they are typed. The program reads the line,
+// draws it, lists the values it needs, solves it and places the phasor
+// diagram's arrows; this script only lays out what it writes. Every digit
+// on the page is the program's text. The node form (elements with their
+// nodes) has a module of its own, loaded when that form is chosen; the
+// solution's layout, the drawing, the diagram and the check are this
+// module's, for both forms.
 import { loadModule, runCommand } from "./wasi.js";
 import { arrowPlaces, element, offerCopy, panel, pieces, valueElement } from "./diagram.js";
 
@@ -19,6 +22,13 @@ const parts = document.getElementById("dijelovi");
 const diagram = document.getElementById("dijagram");
 const report = document.getElementById("izvjestaj");
 const copy = document.getElementById("kopiraj");
+const lineForm = document.getElementById("oblik-redak");
+const nodeForm = document.getElementById("oblik-cvorovi");
+const spice = document.getElementById("spice");
+
+// The node form's module, once chosen.
+let nodes = null;
+const nodeMode = () => form.elements.oblik.value === "cvorovi";
 
 const run = async (args, input = "", files = null) =>
   runCommand(await program, new TextEncoder().encode(input), args, files);
@@ -60,10 +70,13 @@ const allGiven = () => fields.every((f) => f.field.value.trim() !== "");
 // The address holds the line and the values, so a link reopens them; in
 // the check mode, the student's values too.
 function keepAddress() {
-  const pairs = [["mreza", lineField.value], ...fields.map((f) => [f.key, f.field.value])];
+  const node = nodeMode();
+  const pairs = node ? nodes?.addressPairs() ?? [["elementi", ""]]
+                     : [["mreza", lineField.value], ...fields.map((f) => [f.key, f.field.value])];
   if (checking() && check)
     pairs.push(["provjera", "1"], ...check.entriesOfStudent());
-  history.replaceState(null, "", lineField.value || checking() ? "?" + new URLSearchParams(pairs) : location.pathname);
+  history.replaceState(null, "", node || lineField.value || checking() ? "?" + new URLSearchParams(pairs)
+                                                                       : location.pathname);
 }
 
 // A value written into the one shown before: only its texts change, no
@@ -83,6 +96,11 @@ function updateValue(shown, value) {
 // The program's SVG, as a node of this page; the same drawing again (a
 // value that only its solution shows changed) is left as it stands.
 let drawn = "";
+function clearDrawing() {
+  drawing.replaceChildren();
+  drawn = "";
+  markWide();
+}
 function draw(svgText) {
   if (svgText === drawn && drawing.firstChild)
     return;
@@ -285,21 +303,7 @@ async function valuesChanged(when, left, lineNew = false) {
     return;
   }
   if (answer.status === 0) {
-    clearMessage();
-    // A pair in resonance: the program's warning, as nan and inf follow.
-    if (answer.err !== "") {
-      valuesBox.after(message);
-      message.textContent = answer.err.trim();
-    }
-    report.textContent = answer.out;
-    copy.textContent = "Kopiraj ispis";
-    showParts(answer.out);
-    if (checking() && check)
-      check.render();
-    diagramLater(decoded(answer.files.get("fazori.txt")));
-    result.hidden = false;
-    if (when === "press")
-      result.focus();
+    showSolution(answer.out, answer.err, decoded(answer.files.get("fazori.txt")), when);
     return;
   }
   // Nothing shown may belong to other values than the fields hold.
@@ -316,24 +320,52 @@ async function valuesChanged(when, left, lineNew = false) {
   }
 }
 
-// The report's labels and each line's value as the program wrote them, as
-// they are shown.
+// A solution: the report laid out, the program's warning (a pair in
+// resonance, a pivot of zero: nan and inf follow), the check's fields, the
+// phasor diagram. readBlock reads a block of the report as its title and
+// rows; panels are the diagram's, by the arrows' kind.
+function showSolution(out, warning, arrowsText, when, readBlock = seriesBlock, panels = seriesPanels) {
+  clearMessage();
+  if (warning !== "") {
+    valuesBox.after(message);
+    message.textContent = warning.trim();
+  }
+  report.textContent = out;
+  copy.textContent = "Kopiraj ispis";
+  showParts(out, readBlock);
+  if (checking() && check)
+    check.render();
+  diagramLater(arrowsText, panels);
+  result.hidden = false;
+  if (when === "press")
+    result.focus();
+}
+
+// The report's rows as they are shown, and each line's value as the
+// program wrote it.
 const shown = { labels: "", values: [] };
 
-// Each line of the report as its label above its value; a step's label
-// says what it combines ("Z23 = Z2 || Z3").
-function showParts(text) {
-  const blocks = text.split("\n\n").map((block, k) => {
-    const lines = block.split("\n").filter((line) => line !== "");
-    const title = k === 0 ? "Mreza i izvor" : lines.shift();
-    return { title, lines: lines.map((line) => line.startsWith("Mreza: ") ? ["Mreza", line.slice("Mreza: ".length)]
-      : (line.match(/^(.*?) je +(\S.*)$/) ?? line.match(/^(.*) = +(\S.*)$/)).slice(1)) };
-  });
+// A block of a series-parallel network's report: the first has no title
+// line; each line a label and its value, a step's label saying what it
+// combines ("Z23 = Z2 || Z3").
+function seriesBlock(block, k) {
+  const lines = block.split("\n").filter((line) => line !== "");
+  const title = k === 0 ? "Mreza i izvor" : lines.shift();
+  return { title, rows: lines.map((line) => line.startsWith("Mreza: ") ? ["Mreza", line.slice("Mreza: ".length)]
+    : (line.match(/^(.*?) je +(\S.*)$/) ?? line.match(/^(.*) = +(\S.*)$/)).slice(1)) };
+}
+
+// Each line of the report as its label above its value; a row that is no
+// value ({ text }) as a line of its own, one that ends in a colon as a
+// heading.
+function showParts(text, readBlock) {
+  const blocks = text.split("\n\n").map(readBlock);
   // The same network with other values: only the values' texts change, so
   // only the changed ones are written (a keystroke must not lay out, or
   // even build, the whole page).
-  const lines = blocks.flatMap((b) => b.lines);
-  const labels = lines.map(([label]) => label).join("\n");
+  const rows = blocks.flatMap((b) => [b.title, ...b.rows]);
+  const lines = rows.filter(Array.isArray);
+  const labels = rows.map((row) => Array.isArray(row) ? row[0] : "\0" + (row.text ?? row)).join("\n");
   const same = !checking() && labels === shown.labels;
   const before = shown.values;
   shown.labels = labels;
@@ -346,12 +378,21 @@ function showParts(text) {
     });
     return;
   }
-  parts.replaceChildren(...blocks.map(({ title, lines }) => {
-    const list = element("dl");
-    for (const [label, value] of lines)
-      list.append(element("dt", label), valueElement(value));
+  parts.replaceChildren(...blocks.map(({ title, rows }) => {
     const section = element("section");
-    section.append(element("h2", title), list);
+    section.append(element("h2", title));
+    let list = null;
+    for (const row of rows) {
+      if (Array.isArray(row)) {
+        if (!list)
+          section.append(list = element("dl"));
+        list.append(element("dt", row[0]), valueElement(row[1]));
+      } else {
+        section.append(row.text.endsWith(":") ? element("h3", row.text.slice(0, -1))
+                                              : element("p", row.text, "jednadzba"));
+        list = null;
+      }
+    }
     return section;
   }));
 }
@@ -360,11 +401,13 @@ function showParts(text) {
 // value typed at the top of a phone's screen, the diagram some screens
 // below): drawn once it comes into view, or the page is printed, not on
 // every keystroke. Other arrows are drawn at once.
-const diagramView = { text: null, seen: false, arrows: "" };
+const diagramView = { text: null, panels: null, seen: false, arrows: "" };
+const seriesPanels = [["struje", "Struje: u svakoj paraleli struja je zbroj struja grana"],
+                      ["naponi", "Naponi: uzduz serije jedan za drugim, druga grana paralele isprekidano"]];
 const arrowNames = (text) => text.split("\n").map((row) => row.split(" ", 3).join(" ")).join("\n");
 function showPendingDiagram() {
   if (diagramView.text !== null)
-    showDiagram(diagramView.text);
+    showDiagram(diagramView.text, diagramView.panels);
 }
 if ("IntersectionObserver" in self)
   new IntersectionObserver((entries) => {
@@ -373,19 +416,21 @@ if ("IntersectionObserver" in self)
       showPendingDiagram();
   }).observe(diagram);
 addEventListener("beforeprint", showPendingDiagram);
-function diagramLater(text) {
-  if (!diagramView.seen && "IntersectionObserver" in self && arrowNames(text) === diagramView.arrows) {
+function diagramLater(text, panels) {
+  if (!diagramView.seen && "IntersectionObserver" in self && arrowNames(text) === diagramView.arrows
+      && panels === diagramView.panels) {
     diagramView.text = text;
     return;
   }
-  showDiagram(text);
+  showDiagram(text, panels);
 }
 
-// The program's arrows, each panel to its own scale.
-function showDiagram(text) {
+// The program's arrows, each panel ([kind, title]) to its own scale.
+function showDiagram(text, panels) {
   const names = arrowNames(text), same = names === diagramView.arrows;
   diagramView.text = null;
   diagramView.arrows = names;
+  diagramView.panels = panels;
   const rows = text.split("\n").filter(Boolean).map((row) => row.split(" "));
   const numbers = rows.flatMap((r) => r.slice(3).map(Number));
   if (!numbers.every(Number.isFinite)) {
@@ -397,7 +442,7 @@ function showDiagram(text) {
   const arrows = (kind) => rows.filter((r) => r[0] === kind).map(([, name, line, x1, y1, x2, y2]) =>
     ({ name, from: [Number(x1), Number(y1)], to: [Number(x2), Number(y2)], dashed: line === "isprekidana" }));
   const figures = diagram.querySelectorAll("figure");
-  if (same && figures.length === 2) {
+  if (same && figures.length === panels.length) {
     // The same arrows with other values: moved, each attribute written
     // only where it changed; a keystroke makes no element.
     const set = (e, attributes) => {
@@ -405,7 +450,7 @@ function showDiagram(text) {
         if (e.getAttribute(k) !== String(v))
           e.setAttribute(k, v);
     };
-    ["struje", "naponi"].forEach((kind, n) => {
+    panels.forEach(([kind], n) => {
       const { axis, placed } = arrowPlaces(arrows(kind));
       set(figures[n].querySelector("line.os"), { y1: axis, y2: axis });
       figures[n].querySelectorAll("g.fazor").forEach((group, k) => {
@@ -415,10 +460,7 @@ function showDiagram(text) {
     });
     return;
   }
-  diagram.replaceChildren(
-    panel("Struje: u svakoj paraleli struja je zbroj struja grana", "struje", arrows("struje")),
-    panel("Naponi: uzduz serije jedan za drugim, druga grana paralele isprekidano", "naponi",
-          arrows("naponi")));
+  diagram.replaceChildren(...panels.map(([kind, title]) => panel(title, kind, arrows(kind))));
 }
 
 // Checking one's own work: the module, loaded when the mode is opened.
@@ -428,8 +470,11 @@ let check = null;
 const checking = () => checkButton.getAttribute("aria-pressed") === "true";
 
 // What acnet-provjera --mreza reads: the network and the source from a
-// file, the elements' values (and f) as its dialogue asks for them.
+// file, the elements' values (and f) as its dialogue asks for them; in the
+// node form, the description alone.
 function checkedNetwork() {
+  if (nodeMode())
+    return nodes.checkedNetwork(check);
   const source = `izvor: ${text("U")}${text("U_kut") !== "" ? " < " + text("U_kut") : ""}\n`;
   return {
     args: ["--mreza", "/mreza.txt"],
@@ -438,7 +483,7 @@ function checkedNetwork() {
     entry: (key) => key === "mreza" || key === "provjera" || fields.some((f) => f.key === key),
   };
 }
-const dialogueInput = () => fields.filter((f) => f.key !== "U" && f.key !== "U_kut")
+const dialogueInput = () => nodeMode() ? "" : fields.filter((f) => f.key !== "U" && f.key !== "U_kut")
   .map((f) => text(f.key) + "\n").join("");
 
 // The student's values come from the address the page was opened with.
@@ -461,8 +506,45 @@ checkButton.addEventListener("click", () => {
 
 form.addEventListener("submit", (event) => {
   event.preventDefault();
-  valuesChanged("press");
+  if (nodeMode())
+    nodes?.changed("press");
+  else
+    valuesChanged("press");
 });
+
+// What the node form's module is given of this page.
+const page = { run, draw, clearDrawing, showSolution, keepAddress, keepAddressSoon, nodeMode,
+               hideSolution: () => { result.hidden = true; } };
+
+// The form chosen: its fields shown, the other's drawing and solution
+// gone, the check closed (its fields belong to the other network).
+async function chooseForm(address = null) {
+  const node = nodeMode();
+  ++latest;
+  if (checking()) {
+    checkButton.setAttribute("aria-pressed", "false");
+    check.stop();
+  }
+  lineForm.hidden = node;
+  nodeForm.hidden = !node;
+  valuesBox.hidden = node;
+  spice.hidden = !node;
+  result.hidden = true;
+  clearDrawing();
+  clearMessage();
+  if (!node) {
+    nodes?.stop();
+    keepAddress();
+    if (lineField.value)
+      await lineChanged();
+    return;
+  }
+  nodes ??= await import("./mreza-cvorovi.js");
+  if (nodeMode())
+    await nodes.start(page, address);
+}
+for (const radio of form.elements.oblik)
+  radio.addEventListener("change", () => chooseForm());
 
 lineField.addEventListener("input", () => {
   keepAddress();
@@ -470,7 +552,7 @@ lineField.addEventListener("input", () => {
 });
 
 // A textbook network fills the line, without leaving the page.
-for (const link of document.querySelectorAll(".primjeri a"))
+for (const link of lineForm.querySelectorAll(".primjeri a"))
   link.addEventListener("click", (event) => {
     event.preventDefault();
     lineField.value = new URL(link.href).searchParams.get("mreza");
@@ -482,15 +564,21 @@ offerCopy(copy, report);
 
 // Opened with a line in the address (a link, a bookmark, or the form sent
 // before this script ran): its fields, its values, its answer.
+// Opened with elements in the address: the node form, its answer.
 const address = new URLSearchParams(location.search);
-for (const [key, value] of address)
-  if (key !== "mreza" && key !== "provjera")
-    typed.set(key, value);
-lineField.value = address.get("mreza") ?? "";
-const opened = lineField.value
-  ? lineChanged(typed.size > 0 ? "press" : "typing")
-      .then(() => address.get("provjera") === "1" && !result.hidden && openCheck(address))
-  : Promise.resolve();
+const checkAsked = () => address.get("provjera") === "1" && !result.hidden && openCheck(address);
+let opened;
+// The form as the address says, not as a browser may have kept it.
+form.elements.oblik.value = address.has("elementi") ? "cvorovi" : "redak";
+if (address.has("elementi")) {
+  opened = chooseForm(address).then(checkAsked);
+} else {
+  for (const [key, value] of address)
+    if (key !== "mreza" && key !== "provjera")
+      typed.set(key, value);
+  lineField.value = address.get("mreza") ?? "";
+  opened = lineField.value ? lineChanged(typed.size > 0 ? "press" : "typing").then(checkAsked) : Promise.resolve();
+}
 
 // The worker keeps this page's files too, once it is active: offline
 // after one visit.

@@ -47,6 +47,29 @@ const networkLines = {
 };
 export const networkResults = (title, label) => networkLines[title]?.(label) ?? null;
 
+// A network with nodes: its report's sections and labels. An element's
+// nodes and the sources are given; so is a Z element's impedance.
+const both = (k) => [...scalar("P" + k), ...scalar("Q" + k)];
+const nodeLines = {
+  "Impedancije i admitancije elemenata": (label) =>
+    /^Z\d+ \([RLC]\d+\)$/.test(label) ? complex(label.split(" ")[0]) : /^Y\d+$/.test(label) ? complex(label) : null,
+  "Jednadzbe cvorova": (label) => complex(label),
+  "Naponi cvorova": (label) => complex(label.slice("Napon ".length)),
+  "Struje elemenata": (label) => complex(label.slice("Struja ".length)),
+  "Efektivne vrijednosti struja": (label) => scalar(label.split(" ")[1] + "_ef"),
+  "Naponi na elementima": (label) => complex(label.slice("Napon ".length)),
+  "Snage (P + Qi)": (label) => {
+    const power = label.match(/^Snaga (?:izvora|na) [EJRLCZ](\d+)$/);
+    return power ? both(power[1]) : label === "Snaga svih izvora" ? both("") : null;
+  },
+  "Superpozicija": (label) => complex(label.replace(/^(Struja|Napon) /, "")),
+  "Polarni oblik": (label) => polar(label.replace(/^(Struja|Napon) /, "")),
+};
+const theveninLines = (label) => label === "Najveca snaga P_max" ? scalar("P_max")
+  : complex(label.replace(/^Struja /, ""));
+export const nodeResults = (title, label) =>
+  (title.startsWith("Theveninov ekvivalent") ? theveninLines(label) : nodeLines[title]?.(label)) ?? null;
+
 const marks = { "tocno": "✓", "slijedi iz tvojih vrijednosti": "↪", "netocno": "✗" };
 const values = new Map();
 const revealed = new Set();  // the lines whose value the student asked to see
@@ -148,8 +171,9 @@ export function render() {
     const title = section.querySelector("h2").textContent;
     [...section.querySelectorAll("dd")].forEach((dd, k) => {
       const label = dd.previousElementSibling.textContent;
-      // The network's line, as typed, is data, not an answer.
-      if (network && label === "Mreza")
+      // The network's line, as typed, is data, not an answer; so are a
+      // network's elements with their nodes, and its sources.
+      if (network && (label === "Mreza" || network.given?.(title)))
         return;
       const results = (network ? network.resultsOf(title, label) : exercise[s]?.[k]) ?? [];
       rendered.push(...results);
