@@ -30,12 +30,17 @@ async function job(format) {
     args.push("--ask", [...form.querySelectorAll("input[name=ask]:checked")].map((c) => c.value).join(","));
   if (format === "moodle")
     args.push("--category", value("category"));
+  // Multiple choice: the quiz and the sheets.
+  if (!table && form.elements.izbor.value)
+    args.push("--izbor=" + form.elements.izbor.value);
   if (source === "mreza") {
-    // The program reads the network from a file: the one chosen, or the
-    // line with f.
+    // The program reads the network from a file: the one chosen, the
+    // elements with their nodes, or the line with f.
     const file = form.elements.opis.files[0];
+    const elements = form.elements.elementi.value;
     const description = file ? new Uint8Array(await file.arrayBuffer())
-                             : `mreza: ${value("mreza")}\nf: ${value("f")}\n`;
+      : elements.trim() !== "" ? elements + (elements.endsWith("\n") ? "" : "\n")
+      : `mreza: ${value("mreza")}\nf: ${value("f")}\n`;
     return {
       args: [...args, "--mreza", "/mreza.txt", "--count", value("mreza_count"), "--seed", value("mreza_seed"),
              "--r", value("r"), "--l", value("l"), "--c", value("c")],

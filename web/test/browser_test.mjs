@@ -29,6 +29,7 @@
 import { describe, test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { mkdtemp, readFile, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
@@ -170,6 +171,31 @@ const networkState = () => ({
   arrows: [...document.querySelectorAll("#dijagram g.fazor")].map((g) => g.dataset.fazor),
   search: location.search,
 });
+
+// The node form's textbook networks, as their links give them: the
+// description, Thevenin's element, the shares; their elements and nodes.
+const nodeTextbook = [...new Set(readFileSync(new URL("../mreza.html", import.meta.url), "utf8")
+  .match(/href="\?elementi=[^"]*"/g))].map((href) => {
+  const address = new URLSearchParams(href.slice(7, -1).replace(/&amp;/g, "&"));
+  const description = address.get("elementi");
+  const lines = description.split("\n").filter((line) => /^[EJRLCZ]\d+:/.test(line));
+  return { description, thevenin: address.get("thevenin") ?? "", elements: lines.map((l) => l.split(":")[0]),
+           nodes: [...new Set(lines.flatMap((l) => l.split(" ").slice(1, 3)))] };
+});
+const nodeArgs = (network) => [...(network.thevenin ? ["--thevenin", network.thevenin] : [])];
+const nodeState = () => ({
+  report: document.getElementById("izvjestaj").textContent,
+  drawnText: [...document.querySelectorAll("#nacrt svg text")].map((t) => t.textContent),
+  theveninChoices: [...document.querySelector("select[name=thevenin]").options].map((o) => o.value),
+  arrows: [...document.querySelectorAll("#dijagram g.fazor")].map((g) => g.dataset.fazor),
+  search: location.search,
+});
+// Chooses Thevenin's element as a user does: the select changed.
+const chooseThevenin = (name) => {
+  const select = document.querySelector("select[name=thevenin]");
+  select.value = name;
+  select.dispatchEvent(new Event("change", { bubbles: true }));
+};
 
 let server, origin;
 
@@ -453,6 +479,127 @@ for (const engine of engines) {
       }
     });
 
+    test("the node form: each textbook network typed, drawn, solved as natively, reopened from its link", async () => {
+      for (const network of nodeTextbook) {
+        await driver.goto(origin + "/mreza.html");
+        await driver.click("input[name=oblik][value=cvorovi]");
+        await waitFor(driver, () => !document.getElementById("oblik-cvorovi").hidden);
+        await driver.type("textarea[name=elementi]", network.description);
+        const expected = mreza([], network.description + "\n");
+        assert.equal(expected.err, "");
+        await waitFor(driver, (text) => document.getElementById("izvjestaj").textContent === text, expected.out);
+        let state = await driver.evaluate(nodeState);
+        // Every element's name and every node's number in the drawing.
+        for (const name of [...network.elements, ...network.nodes])
+          assert.ok(state.drawnText.includes(name), `${name} drawn`);
+        // One arrow a node voltage.
+        assert.deepEqual(state.arrows, network.nodes.filter((n) => n !== "0").sort((a, b) => a - b).map((n) => "V" + n));
+        assert.deepEqual(state.theveninChoices, ["", ...network.elements.filter((e) => !/^[EJ]/.test(e))]);
+        if (network.thevenin) {
+          // Thevenin and the shares together: both in the report.
+          await driver.evaluate(chooseThevenin, network.thevenin);
+          await driver.click("input[name=superpozicija]");
+          const both = mreza([...nodeArgs(network), "--superpozicija"], network.description + "\n");
+          assert.match(both.out, /\nTheveninov ekvivalent za R6, stezaljke 2 i 3\n[^]*\nSuperpozicija\n/);
+          await waitFor(driver, (text) => document.getElementById("izvjestaj").textContent === text, both.out);
+          await waitFor(driver, () => new URLSearchParams(location.search).get("superpozicija") === "da");
+          state = await driver.evaluate(nodeState);
+          assert.equal(new URLSearchParams(state.search).get("thevenin"), network.thevenin);
+          await driver.goto(origin + "/mreza.html" + state.search);
+          await waitFor(driver, (text) => document.getElementById("izvjestaj").textContent === text, both.out);
+        } else {
+          // The address follows the answer; the link reopens it.
+          await waitFor(driver, (text) => new URLSearchParams(location.search).get("elementi") === text,
+                        network.description);
+          state = await driver.evaluate(nodeState);
+          await driver.goto(origin + "/mreza.html" + state.search);
+          await waitFor(driver, (text) => document.getElementById("izvjestaj").textContent === text, expected.out);
+        }
+        assert.equal(await driver.evaluate(() => document.querySelector("input[value=cvorovi]").checked), true);
+      }
+    });
+
+    test("the node form: a line that does not read gets its message and place, a SPICE netlist as natively", async () => {
+      const bridge = nodeTextbook[0];
+      await driver.goto(origin + "/mreza.html?" + new URLSearchParams({ elementi: bridge.description }));
+      await waitFor(driver, () => document.querySelector("#nacrt svg") !== null);
+      await driver.type("textarea[name=elementi]", "\nR7: 3 3 5");
+      const broken = bridge.description + "\nR7: 3 3 5\n";
+      const expected = mreza([], broken);
+      assert.equal(expected.err, "Greska: redak 7, stupac 7: R7 spaja cvor 3 sa samim sobom\n  R7: 3 3 5\n        ^\n");
+      await waitFor(driver, () => document.getElementById("poruka-elemenata").textContent !== "");
+      const state = await driver.evaluate(() => ({
+        message: document.querySelector("#poruka-elemenata p").textContent,
+        place: document.querySelector("#poruka-elemenata pre").textContent,
+        live: document.getElementById("poruka-elemenata").getAttribute("aria-live"),
+        invalid: document.querySelector("textarea[name=elementi]").getAttribute("aria-invalid"),
+        drawn: document.querySelector("#nacrt svg") !== null,
+        solved: !document.getElementById("rezultat").hidden,
+      }));
+      const [first, ...place] = expected.err.trimEnd().split("\n");
+      assert.deepEqual(state, { message: first, place: place.join("\n"), live: "polite", invalid: "true",
+                                drawn: false, solved: false });
+      // Mended, the message goes and the network is drawn and solved again.
+      const mended = bridge.description + "\nR7: 3 2 5\n";
+      await driver.evaluate((text) => {
+        const field = document.querySelector("textarea[name=elementi]");
+        field.value = text;
+        field.dispatchEvent(new Event("input", { bubbles: true }));
+      }, mended);
+      await waitFor(driver, (text) => document.getElementById("izvjestaj").textContent === text, mreza([], mended).out);
+      assert.equal(await driver.evaluate(() => document.getElementById("poruka-elemenata").textContent), "");
+      assert.equal(await driver.evaluate(
+        () => document.querySelector("textarea[name=elementi]").hasAttribute("aria-invalid")), false);
+      // The netlist downloads as --spice writes it.
+      const netlist = await driver.evaluate(async () => {
+        let href = null;
+        HTMLAnchorElement.prototype.click = function () { href = this.download === "mreza.cir" ? this.href : href; };
+        document.getElementById("spice").click();
+        for (let k = 0; k < 100 && href === null; ++k)
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        return href && (await fetch(href)).text();
+      });
+      assert.equal(netlist, mreza(["--spice", "-"], mended).out);
+    });
+
+    test("the node form: a mutual admittance's sign slipped, checked as natively, the step named", async () => {
+      const bridge = nodeTextbook[0];
+      await driver.goto(origin + "/mreza.html?" + new URLSearchParams({ elementi: bridge.description }));
+      await waitFor(driver, networkShown);
+      await driver.click("#provjera");
+      await waitFor(driver, () => document.querySelector("input[name=Y1_2re]") !== null);
+      assert.equal(await driver.evaluate(() => document.querySelector("input[name=Y1_2re]").labels[0].textContent),
+                   "Tvoj Y1_2 - realni dio");
+      // The answers stay hidden till given; the elements' nodes are no answer.
+      assert.equal(await driver.evaluate(() => document.querySelectorAll(".vrijednost:not([hidden])").length), 0);
+      const typed = [["Y2re", "0.1"], ["Y2im", "0"], ["Y1_1re", "0.15"], ["Y1_1im", "0"], ["Y1_2re", "0.1"],
+                     ["Y1_2im", "0"]];
+      for (const [name, value] of typed)
+        await driver.type(`input[name=${name}]`, value);
+      const summary = "Prva pogreska: Y1_2, izgleda kao: medusobna admitancija s plusom";
+      await waitFor(driver, (text) => document.getElementById("sazetak").textContent === text
+                    && document.getElementById("presuda-Y1_2").textContent !== "", summary);
+      const state = await driver.evaluate(checkState);
+      assert.deepEqual(state.first, ["Y1_2"]);
+      const folder = await mkdtemp(join(tmpdir(), "acnet-"));
+      await writeFile(join(folder, "mreza.txt"), bridge.description + "\n");
+      const native = execFileSync(nativeProvjera, ["--mreza", join(folder, "mreza.txt")],
+                                  { input: "Y2 0.1 0\nY1_1 0.15 0\nY1_2 0.1 0\n" }).toString()
+        .split("\n").slice(1).filter(Boolean);
+      assert.equal(native.at(-1), "Prva pogreska: Y1_2");
+      const marks = { "tocno": "✓", "slijedi iz tvojih vrijednosti": "↪", "netocno": "✗" };
+      for (const line of native.slice(0, -1)) {
+        const [name, rest] = [line.slice(0, line.indexOf(": ")), line.slice(line.indexOf(": ") + 2)];
+        const word = rest.slice(0, rest.indexOf(" ("));
+        const slip = rest.includes(", izgleda kao: ") ? rest.slice(rest.indexOf(", izgleda kao: ")) : "";
+        assert.equal(state.verdicts[name], `${marks[word]} ${word}${slip}`, name);
+      }
+      // The link keeps the check and the student's values.
+      const search = await driver.evaluate(() => location.search);
+      await driver.goto(origin + "/mreza.html" + search);
+      await waitFor(driver, (text) => document.getElementById("sazetak").textContent === text, summary);
+    });
+
     test("any network: a broken line shows the program's message, the field marked, the place shown", async () => {
       await driver.goto(origin + "/mreza.html?mreza=R1+%2B+L2+%7C%7C+C3");
       await waitFor(driver, () => document.querySelector("#nacrt svg") !== null);
@@ -588,7 +735,7 @@ for (const engine of engines) {
       }
     });
 
-    test("any network: a ladder of three sections drawn at 11 px or more at 360 pixels, scrolled in its own box", async () => {
+    test("any network: a ladder of three sections drawn at 11 px or more at 360 pixels, scrolled in its own box; the node form's too", async () => {
       const ladder = textbook.find((t) => t.line.startsWith("R1 + C2 ||"));
       await driver.goto(origin + "/frame360-mreza.html?" + new URLSearchParams({ mreza: ladder.line, ...ladder.values }));
       await driver.enterFrame();
@@ -616,6 +763,24 @@ for (const engine of engines) {
       } finally {
         await driver.leaveFrame();
       }
+      // The node form's ladder likewise: every name and node number at
+      // 11 px or more, the page no wider than the phone.
+      const nodeLadder = nodeTextbook.find((n) => n.elements.includes("J7"));
+      await driver.goto(origin + "/frame360-mreza.html?" + new URLSearchParams({ elementi: nodeLadder.description }));
+      await driver.enterFrame();
+      try {
+        await waitFor(driver, networkShown);
+        const drawing = await driver.evaluate(() => {
+          const svg = document.querySelector("#nacrt svg");
+          const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+          const sizes = [...svg.querySelectorAll("text")].map((t) => parseFloat(getComputedStyle(t).fontSize) * scale);
+          return { smallest: Math.min(...sizes), page: document.documentElement.scrollWidth };
+        });
+        assert.ok(drawing.smallest >= 11, `text ${drawing.smallest} px`);
+        assert.ok(drawing.page <= 360, `page ${drawing.page} px wide`);
+      } finally {
+        await driver.leaveFrame();
+      }
     });
 
     test("the teacher's page: variants of any network, byte for byte the native program's", async () => {
@@ -633,6 +798,32 @@ for (const engine of engines) {
       const expected = zadaci(["--format", "csv", "--decimals", "10", "--mreza", join(folder, "mreza.txt"),
                                "--count", "4", "--seed", "1", "--r", "1:100", "--l", "10m:500m", "--c", "10u:1000u"]);
       assert.equal(expected.err, "");
+      assert.deepEqual(state.bytes, [...expected.out]);
+      assert.equal(state.message, "");
+    });
+
+    test("the teacher's page: a network with nodes as multiple choice, byte for byte the native program's", async () => {
+      const twoSources = nodeTextbook.find((n) => n.description.includes("E5:"));
+      await driver.goto(origin + "/zadaci.html");
+      await driver.click("input[value=mreza]");
+      await driver.type("textarea[name=elementi]", twoSources.description);
+      await driver.clear("input[name=mreza_count]");
+      await driver.type("input[name=mreza_count]", "3");
+      await driver.evaluate(() => {
+        const select = document.querySelector("select[name=izbor]");
+        select.value = "5";
+        select.dispatchEvent(new Event("change", { bubbles: true }));
+      });
+      await driver.click("button[data-format=moodle]");
+      await waitFor(driver, downloadShown);
+      const state = await driver.evaluate(teacherState);
+      const folder = await mkdtemp(join(tmpdir(), "acnet-"));
+      await writeFile(join(folder, "mreza.txt"), twoSources.description + "\n");
+      const expected = zadaci(["--format", "moodle", "--decimals", "2", "--category", "acnet", "--izbor=5",
+                               "--mreza", join(folder, "mreza.txt"), "--count", "3", "--seed", "1",
+                               "--r", "1:100", "--l", "10m:500m", "--c", "10u:1000u"]);
+      assert.equal(expected.err, "");
+      assert.match(expected.out.toString(), /<question type="multichoice">/);
       assert.deepEqual(state.bytes, [...expected.out]);
       assert.equal(state.message, "");
     });
@@ -768,6 +959,13 @@ for (const engine of engines) {
         ["any network, with a result", networkLink, () => document.getElementById("izvjestaj").textContent !== ""],
         ["any network, checked", networkLink + "&provjera=1&Z3re=0&Z3im=31.83",
          () => document.getElementById("sazetak").textContent !== ""],
+        ["the node form, with a result", "/mreza.html?" + new URLSearchParams({
+          elementi: nodeTextbook[0].description, thevenin: "R6", superpozicija: "da" }), networkShown],
+        ["the node form, a broken line", "/mreza.html?" + new URLSearchParams({ elementi: "E1: 1 0 10\nR2: 1 1 5" }),
+         () => document.getElementById("poruka-elemenata").textContent !== ""],
+        ["the node form, checked", "/mreza.html?" + new URLSearchParams({
+          elementi: nodeTextbook[0].description, provjera: "1", Y1_2re: "0.1", Y1_2im: "0" }),
+         () => document.getElementById("sazetak").textContent !== ""],
       ];
       for (const width of [360, 1280]) {
         await driver.page.setViewportSize({ width, height: width === 360 ? 740 : 900 });
@@ -787,6 +985,9 @@ for (const engine of engines) {
             await driver.page.screenshot({ path: join(screenshots, "page-360-result.png") });
             await driver.page.locator("#dijagram").screenshot({ path: join(screenshots, "page-360-diagram.png") });
           }
+          if (screenshots && name.startsWith("the node form, "))
+            await driver.page.screenshot({ path: join(screenshots, `cvorovi-${width}-${name.slice(15).replace(/ /g, "-")}.png`),
+                                           fullPage: width === 1280 });
           if (screenshots && name.startsWith("any network, "))
             await driver.page.screenshot({ path: join(screenshots, `mreza-${width}-${name.slice(13).replace(/ /g, "-")}.png`),
                                            fullPage: width === 1280 });

@@ -98,7 +98,7 @@ function freePort() {
 }
 
 async function webkit() {
-  const { Builder, By } = await import("selenium-webdriver");
+  const { Builder, By, Key } = await import("selenium-webdriver");
   const port = await freePort();
   const service = spawn(process.env.ACNET_WEBKIT_DRIVER ?? "WebKitWebDriver", [`--port=${port}`],
                         { stdio: "ignore" });
@@ -120,7 +120,8 @@ async function webkit() {
     name: "webkit",
     goto: (url) => driver.get(url),
     evaluate: (fn, ...args) => driver.executeScript(`return (${fn})(...arguments)`, ...args),
-    type: (selector, text) => find(selector).sendKeys(text),
+    // WebKitWebDriver sends no key for "\n": a line ends with Enter.
+    type: (selector, text) => find(selector).sendKeys(text.replace(/\n/g, Key.ENTER)),
     clear: (selector) => find(selector).clear(),
     click: (selector) => find(selector).click(),
     upload: (selector, path) => find(selector).sendKeys(path),
