@@ -878,7 +878,7 @@ for (const engine of engines) {
                                                             f: "50" });
         await page.goto(origin + link);
         await page.waitForFunction(() => document.getElementById("izvjestaj").textContent !== "");
-        for (const file of ["mreza.html", "mreza.js", "acnet-mreza.wasm"])
+        for (const file of ["mreza.html", "mreza.js", "mreza-cvorovi.js", "acnet-mreza.wasm"])
           await page.waitForFunction((name) => caches.keys().then((names) => Promise.all(names.map((n) =>
             caches.open(n).then((c) => c.match(name))))).then((hits) => hits.some(Boolean)), file);
         const report = await page.evaluate(() => document.getElementById("izvjestaj").textContent);
@@ -888,6 +888,15 @@ for (const engine of engines) {
         assert.equal(await page.evaluate(() => document.getElementById("izvjestaj").textContent), report);
         assert.equal(await page.evaluate(() => document.getElementById("sazetak").textContent),
                      "Prva pogreska: Z3, izgleda kao: kapacitet s pozitivnim predznakom");
+        // The node form too, never opened before, with its check.
+        const bridge = nodeTextbook[0];
+        await page.goto(origin + "/mreza.html?" + new URLSearchParams({ elementi: bridge.description, provjera: "1",
+                                                                         Y1_2re: "0.1", Y1_2im: "0" }));
+        await page.waitForFunction(() => document.getElementById("sazetak").textContent !== "");
+        assert.equal(await page.evaluate(() => document.getElementById("izvjestaj").textContent),
+                     mreza([], bridge.description + "\n").out);
+        assert.equal(await page.evaluate(() => document.getElementById("sazetak").textContent),
+                     "Prva pogreska: Y1_2, izgleda kao: medusobna admitancija s plusom");
       } finally {
         await context.close();
       }
