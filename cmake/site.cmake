@@ -33,13 +33,14 @@ endforeach()
 
 # The calculator's files, kept from the first visit; the checking of
 # one's own work, fetched once the calculator has been set up; the page of
-# any network, kept when it is first opened; the cache's name covers the
-# teacher's files too.
+# any network, both its forms' modules, kept when it is first opened; the
+# cache's name covers the teacher's files too.
 set(files ${page} LICENSE.txt acnet-fazori.wasm)
 set(later ${check} acnet-provjera.wasm)
-set(network_files ${network} acnet-mreza.wasm ${check} acnet-provjera.wasm)
+set(network_files ${network} acnet-mreza-redak.wasm acnet-mreza-cvorovi.wasm ${check} acnet-provjera.wasm)
 set(contents "")
-foreach(file IN LISTS files later network teacher ITEMS acnet-mreza.wasm acnet-zadaci.wasm)
+foreach(file IN LISTS files later network teacher ITEMS acnet-mreza-redak.wasm acnet-mreza-cvorovi.wasm
+                                                          acnet-zadaci.wasm)
   file(SHA256 ${SITE}/${file} hash)
   string(APPEND contents "${hash} ${file}\n")
 endforeach()

@@ -6,6 +6,14 @@
 // it cannot read gets its message, with its line and column. Loaded only
 // when the form is chosen; the layout of the solution is the page's.
 import { element } from "./diagram.js";
+import { loadModule, runCommand } from "./wasi.js";
+
+// acnet-mreza built for the node form alone: fetched by the page's head
+// where the address opens this form, else when it is first chosen.
+let program = null;
+const run = async (args, input, files = null) => runCommand(
+  await (program ??= self.acnetMrezaCvorovi ?? loadModule("acnet-mreza-cvorovi.wasm")),
+  new TextEncoder().encode(input), args, files);
 
 const form = document.getElementById("unos");
 const field = form.elements.elementi;
@@ -83,7 +91,7 @@ export async function changed(when = "typing") {
     page.hideSolution();
     return;
   }
-  const solve = (withThevenin) => page.run([...options(withThevenin), "--svg", "/nacrt.svg",
+  const solve = (withThevenin) => run([...options(withThevenin), "--svg", "/nacrt.svg",
                                             "--fazori", "/fazori.txt"], input, {});
   let answer = await solve(true);
   if (ticket !== latest || !open())
@@ -140,7 +148,7 @@ export const checkedNetwork = (check) => ({
 
 // The netlist --spice writes, as a file to keep.
 async function downloadSpice() {
-  const answer = await page.run(["--spice", "-"], description());
+  const answer = await run(["--spice", "-"], description());
   if (answer.status !== 0) {
     showMessage(message, answer.err);
     return;

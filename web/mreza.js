@@ -9,7 +9,11 @@
 import { loadModule, runCommand } from "./wasi.js";
 import { arrowPlaces, element, offerCopy, panel, pieces, valueElement } from "./diagram.js";
 
-const program = self.acnetMreza ?? loadModule("acnet-mreza.wasm");
+// The line form's program: acnet-mreza built without the node form, as the
+// node form's module has it without the line; fetched by the page's head
+// where the address opens the line form, else once that form is chosen.
+let program = self.acnetMrezaRedak ?? null;
+const lineProgram = () => program ??= loadModule("acnet-mreza-redak.wasm");
 
 const form = document.getElementById("unos");
 const lineField = form.elements.mreza;
@@ -28,10 +32,12 @@ const spice = document.getElementById("spice");
 
 // The node form's module, once chosen.
 let nodes = null;
-const nodeMode = () => form.elements.oblik.value === "cvorovi";
+// The form chosen, kept as it changes: a keystroke asks several times.
+let chosen = "redak";
+const nodeMode = () => chosen === "cvorovi";
 
 const run = async (args, input = "", files = null) =>
-  runCommand(await program, new TextEncoder().encode(input), args, files);
+  runCommand(await lineProgram(), new TextEncoder().encode(input), args, files);
 
 // The value fields of the line last read: [{ key, label, field }], in the
 // order the program asks for them.
@@ -131,30 +137,47 @@ if ("ResizeObserver" in self)
     markWide();
   }).observe(drawing);
 
-// A value of the same length changes only its label: where that is all
-// that changed, line for line, the labels' texts are written into the
-// drawing shown. The program writes one element a line.
+// The same elements in the same order: a value changed, and with it its
+// label, the title and perhaps a box's width and every place to its right.
+// There each changed element's attributes and text are written into the
+// drawing shown, which a keystroke does several times faster than parsing
+// the whole drawing again. The program writes one element a line.
+const unescaped = (text) => text.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"')
+  .replace(/&amp;/g, "&");
+const attributesOf = (line) => [...line.slice(0, line.indexOf(">")).matchAll(/ ([\w:-]+)="([^"]*)"/g)];
 function sameShape(before, after) {
   const old = before.split("\n"), now = after.split("\n");
   if (old.length !== now.length)
     return false;
-  const text = /^<text [^>]*>([^<]*)<\/text>$/;
   const changed = [];
-  let texts = 0;
+  let elements = 0;
   for (let k = 0; k < now.length; ++k) {
-    const wasText = old[k].startsWith("<text ");
+    const opens = (now[k].match(/<[^/]/g) ?? []).length;
+    if (opens > 1 || (old[k].match(/<[^/]/g) ?? []).length !== opens)
+      return false;
     if (old[k] !== now[k]) {
-      const a = old[k].match(text), b = now[k].match(text);
-      if (!a || !b || a[0].slice(0, -a[1].length - 7) !== b[0].slice(0, -b[1].length - 7))
+      const was = attributesOf(old[k]).map(([, name]) => name), is = attributesOf(now[k]);
+      if (opens === 0 || old[k].slice(0, old[k].search(/[ >]/)) !== now[k].slice(0, now[k].search(/[ >]/))
+          || was.join() !== is.map(([, name]) => name).join())
         return false;
-      changed.push([texts, b[1]]);
+      changed.push([elements, is, now[k].match(/^<[^>]*>([^<]*)<\//)?.[1]]);
     }
-    texts += wasText;
+    elements += opens;
   }
-  const shownTexts = drawing.querySelectorAll("text");
-  for (const [k, escaped] of changed)
-    shownTexts[k].textContent = escaped.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
+  const svg = drawing.firstElementChild;
+  const shown = [svg, ...svg.querySelectorAll("*")];
+  if (shown.length !== elements)
+    return false;
+  for (const [k, attributes, text] of changed) {
+    for (const [, name, value] of attributes)
+      if (shown[k].getAttribute(name) !== unescaped(value))
+        shown[k].setAttribute(name, unescaped(value));
+    if (text !== undefined && shown[k].textContent !== unescaped(text))
+      shown[k].textContent = unescaped(text);
+  }
+  svg.setAttribute("aria-label", svg.querySelector("title")?.textContent ?? "Mreza");
   drawn = after;
+  markWide();
   return true;
 }
 
@@ -513,12 +536,13 @@ form.addEventListener("submit", (event) => {
 });
 
 // What the node form's module is given of this page.
-const page = { run, draw, clearDrawing, showSolution, keepAddress, keepAddressSoon, nodeMode,
+const page = { draw, clearDrawing, showSolution, keepAddress, keepAddressSoon, nodeMode,
                hideSolution: () => { result.hidden = true; } };
 
 // The form chosen: its fields shown, the other's drawing and solution
 // gone, the check closed (its fields belong to the other network).
 async function chooseForm(address = null) {
+  chosen = form.elements.oblik.value;
   const node = nodeMode();
   ++latest;
   if (checking()) {

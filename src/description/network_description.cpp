@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "description_forms.h"
 #include "input_text.h"
 #include "key_lines.h"
 #include "network_line.h"
@@ -270,13 +271,14 @@ bool read_description(const std::string& content, network_description& d, descri
     std::vector<key_line> lines;
     if (!split_key_lines(content, lines, error))
         return false;
-    if (given_line != nullptr && is_node_form(lines)) {
+    if (given_line != nullptr && (!line_form || is_node_form(lines))) {
         d.has_nodes = true;
         error = {"--mreza ne ide uz opis s elementima s cvorovima", 0, 0, ""};
         return false;
     }
-    if (is_node_form(lines)) {
-        if (!nodes_allowed) {
+    // A build of the node form alone reads every description as one.
+    if (!line_form || is_node_form(lines)) {
+        if (!nodes_allowed || !node_form) {
             error = {"ovaj program cita samo serijsko-paralelnu mrezu (redak 'mreza: ...'), a ne elemente s "
                      "cvorovima",
                      0, 0, ""};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "description_forms.h"
 #include "node_svg.h"
 #include "svg_text.h"
 
@@ -142,7 +143,7 @@ std::string source_label(const network_description& d)
 
 std::string network_svg(const network_description& d, int* width_out, int* height_out)
 {
-    if (d.has_nodes)
+    if (!line_form || (node_form && d.has_nodes))
         return node_network_svg(d.nodes, width_out, height_out);
     drawing w{d, {}, {}, "", "", "", ""};
     measure(w);
@@ -183,7 +184,7 @@ std::string network_svg(const network_description& d, int* width_out, int* heigh
 
 std::string network_svg_description(const network_description& d)
 {
-    if (d.has_nodes)
+    if (!line_form || (node_form && d.has_nodes))
         return node_network_svg_description(d.nodes);
     return "Izvor " + source_label(d) + " napaja mrezu " + parenthesised(d.tree);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "description_forms.h"
 #include "floating_point_state.h"
 #include "input_text.h"
 #include "mreza_dialogue.h"
@@ -281,7 +282,8 @@ int run_mreza(int argc, char** argv)
     set_floating_point_state();
 
     network_description d;
-    const bool terminal = isatty(fileno(stdin)) != 0;
+    // The dialogue asks for either form: only a build of both has it.
+    const bool terminal = line_form && node_form && isatty(fileno(stdin)) != 0;
     const bool values_required = !o.sketch && !o.fields;
     const std::string* line = o.has_line ? &o.line : nullptr;
     bool described = false;
@@ -310,11 +312,11 @@ int run_mreza(int argc, char** argv)
     }
     int status = described ? 0 : 1;
 
-    if (described && d.has_nodes && (o.sketch || o.svg == "-")) {
+    if (node_form && described && d.has_nodes && (o.sketch || o.svg == "-")) {
         // The drawing alone needs no solution; the page asks for it on
         // every keystroke.
         std::fputs(network_svg(d).c_str(), stdout);
-    } else if (described && d.has_nodes) {
+    } else if (node_form && described && d.has_nodes) {
         node_network& n = d.nodes.network;
         std::string message;
         if (o.has_thevenin && !read_thevenin(o.thevenin, d.nodes, message)) {
@@ -342,13 +344,13 @@ int run_mreza(int argc, char** argv)
             else
                 print_node_report(d.nodes, s);
         }
-    } else if (described && (o.sketch || o.fields)) {
+    } else if (line_form && described && (o.sketch || o.fields)) {
         if (o.sketch)
             std::fputs(network_svg(d).c_str(), stdout);
         else
             for (const value_field& f : value_fields(d.tree))
                 std::printf("%s\t%s\n", f.key.c_str(), f.label.c_str());
-    } else if (described) {
+    } else if (line_form && described) {
         tree_solution s;
         solve_tree(d.tree, d.values, s);
         if (o.svg == "-") {

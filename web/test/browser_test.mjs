@@ -190,6 +190,18 @@ const nodeState = () => ({
   arrows: [...document.querySelectorAll("#dijagram g.fazor")].map((g) => g.dataset.fazor),
   search: location.search,
 });
+// Whether the drawing shown is the program's SVG, element by element, as
+// the page's own parse of it would give it: the page writes a keystroke's
+// changes into the drawing already shown.
+const drawingIs = (svgText) => {
+  const fresh = document.createElement("div");
+  fresh.innerHTML = svgText;
+  const flat = (svg) => [svg, ...svg.querySelectorAll("*")].map((e) => [e.tagName,
+    ...[...e.attributes].filter((a) => a.name !== "role" && a.name !== "aria-label").map((a) => `${a.name}=${a.value}`)
+      .sort(), e.children.length > 0 ? "" : e.textContent].join(" "));
+  const shown = document.querySelector("#nacrt svg");
+  return shown !== null && JSON.stringify(flat(fresh.firstElementChild)) === JSON.stringify(flat(shown));
+};
 // Chooses Thevenin's element as a user does: the select changed.
 const chooseThevenin = (name) => {
   const select = document.querySelector("select[name=thevenin]");
@@ -489,6 +501,9 @@ for (const engine of engines) {
         assert.equal(expected.err, "");
         await waitFor(driver, (text) => document.getElementById("izvjestaj").textContent === text, expected.out);
         let state = await driver.evaluate(nodeState);
+        // The last keystroke widened a box ("5 ohm" to "50 ohm" in the
+        // bridge) and moved what lies right of it.
+        assert.ok(await driver.evaluate(drawingIs, mreza(["--svg", "-"], network.description + "\n").out));
         // Every element's name and every node's number in the drawing.
         for (const name of [...network.elements, ...network.nodes])
           assert.ok(state.drawnText.includes(name), `${name} drawn`);
@@ -872,13 +887,15 @@ for (const engine of engines) {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.waitForFunction(() => caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n)
           .then((c) => c.match("acnet-provjera.wasm"))))).then((hits) => hits.some(Boolean)));
-        assert.equal(await cached("acnet-mreza.wasm"), false);
+        assert.equal(await cached("acnet-mreza-redak.wasm"), false);
+        assert.equal(await cached("acnet-mreza-cvorovi.wasm"), false);
         assert.equal(await cached("mreza.js"), false);
         const link = "/mreza.html?" + new URLSearchParams({ mreza: "R1 + L2 || C3", R1: "10", L2: "20m", C3: "100u",
                                                             f: "50" });
         await page.goto(origin + link);
         await page.waitForFunction(() => document.getElementById("izvjestaj").textContent !== "");
-        for (const file of ["mreza.html", "mreza.js", "mreza-cvorovi.js", "acnet-mreza.wasm"])
+        for (const file of ["mreza.html", "mreza.js", "mreza-cvorovi.js", "acnet-mreza-redak.wasm",
+                            "acnet-mreza-cvorovi.wasm"])
           await page.waitForFunction((name) => caches.keys().then((names) => Promise.all(names.map((n) =>
             caches.open(n).then((c) => c.match(name))))).then((hits) => hits.some(Boolean)), file);
         const report = await page.evaluate(() => document.getElementById("izvjestaj").textContent);
