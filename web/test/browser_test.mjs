@@ -106,6 +106,18 @@ function nativeVerdicts(values, results) {
   return out.slice(out.lastIndexOf(last) + last.length).split("\n").filter(Boolean);
 }
 
+// Each verdict shown is a mark and the program's word (and its slip), as
+// the native program's line for that result says.
+function assertVerdictsAsNative(state, nativeLines) {
+  const marks = { "tocno": "✓", "slijedi iz tvojih vrijednosti": "↪", "netocno": "✗" };
+  for (const line of nativeLines) {
+    const [name, rest] = [line.slice(0, line.indexOf(": ")), line.slice(line.indexOf(": ") + 2)];
+    const word = rest.slice(0, rest.indexOf(" ("));
+    const slip = rest.includes(", izgleda kao: ") ? rest.slice(rest.indexOf(", izgleda kao: ")) : "";
+    assert.equal(state.verdicts[name], `${marks[word]} ${word}${slip}`, name);
+  }
+}
+
 // What the check mode shows: each verdict by its result's name, the
 // summary, which row is marked as the first wrong step.
 const checkState = () => ({
@@ -394,13 +406,7 @@ for (const engine of engines) {
       const results = [["Z23", ["Z23re", "Z23im"]], ["Z235", ["Z235re", "Z235im"]], ["Zekv", ["Zekvre", "Zekvim"]],
                        ["I1", ["I1re", "I1im"]], ["I4", ["I4re", "I4im"]], ["I5", ["I5re", "I5im"]],
                        ["I1_ef", ["I1_ef"]], ["U1", ["U1re", "U1im"]]];
-      const marks = { "tocno": "✓", "slijedi iz tvojih vrijednosti": "↪", "netocno": "✗" };
-      for (const line of nativeVerdicts(slipInI1, results).slice(0, -1)) {
-        const [name, rest] = [line.slice(0, line.indexOf(": ")), line.slice(line.indexOf(": ") + 2)];
-        const word = rest.slice(0, rest.indexOf(" ("));
-        const slip = rest.includes(", izgleda kao: ") ? rest.slice(rest.indexOf(", izgleda kao: ")) : "";
-        assert.equal(state.verdicts[name], `${marks[word]} ${word}${slip}`, name);
-      }
+      assertVerdictsAsNative(state, nativeVerdicts(slipInI1, results).slice(0, -1));
       assert.equal(state.verdicts.I1, "✗ netocno, izgleda kao: dijeljeno modulom");
       assert.equal(state.verdicts.I4, "↪ slijedi iz tvojih vrijednosti");
       assert.equal(state.verdicts.Z23, "✓ tocno");
@@ -602,13 +608,7 @@ for (const engine of engines) {
                                   { input: "Y2 0.1 0\nY1_1 0.15 0\nY1_2 0.1 0\n" }).toString()
         .split("\n").slice(1).filter(Boolean);
       assert.equal(native.at(-1), "Prva pogreska: Y1_2");
-      const marks = { "tocno": "✓", "slijedi iz tvojih vrijednosti": "↪", "netocno": "✗" };
-      for (const line of native.slice(0, -1)) {
-        const [name, rest] = [line.slice(0, line.indexOf(": ")), line.slice(line.indexOf(": ") + 2)];
-        const word = rest.slice(0, rest.indexOf(" ("));
-        const slip = rest.includes(", izgleda kao: ") ? rest.slice(rest.indexOf(", izgleda kao: ")) : "";
-        assert.equal(state.verdicts[name], `${marks[word]} ${word}${slip}`, name);
-      }
+      assertVerdictsAsNative(state, native.slice(0, -1));
       // The link keeps the check and the student's values.
       const search = await driver.evaluate(() => location.search);
       await driver.goto(origin + "/mreza.html" + search);
@@ -680,13 +680,7 @@ for (const engine of engines) {
       await writeFile(join(folder, "mreza.txt"), "mreza: R1 + L2 || C3\nizvor: 220 < 0\n");
       const native = execFileSync(nativeProvjera, ["--mreza", join(folder, "mreza.txt")], { input }).toString()
         .split("\n").slice(1).filter(Boolean);
-      const marks = { "tocno": "✓", "slijedi iz tvojih vrijednosti": "↪", "netocno": "✗" };
-      for (const line of native.slice(0, -1)) {
-        const [name, rest] = [line.slice(0, line.indexOf(": ")), line.slice(line.indexOf(": ") + 2)];
-        const word = rest.slice(0, rest.indexOf(" ("));
-        const slip = rest.includes(", izgleda kao: ") ? rest.slice(rest.indexOf(", izgleda kao: ")) : "";
-        assert.equal(state.verdicts[name], `${marks[word]} ${word}${slip}`, name);
-      }
+      assertVerdictsAsNative(state, native.slice(0, -1));
       assert.equal(state.verdicts.Z23, "↪ slijedi iz tvojih vrijednosti");
       // The three lines given show their answers; the rest stay hidden
       // until "Pokazi sve".
