@@ -152,12 +152,14 @@ function sameShape(before, after) {
   const changed = [];
   let elements = 0;
   for (let k = 0; k < now.length; ++k) {
+    // A line may hold several elements (the source's circle and its wave)
+    // as long as it stays the same.
     const opens = (now[k].match(/<[^/]/g) ?? []).length;
-    if (opens > 1 || (old[k].match(/<[^/]/g) ?? []).length !== opens)
+    if ((old[k].match(/<[^/]/g) ?? []).length !== opens)
       return false;
     if (old[k] !== now[k]) {
       const was = attributesOf(old[k]).map(([, name]) => name), is = attributesOf(now[k]);
-      if (opens === 0 || old[k].slice(0, old[k].search(/[ >]/)) !== now[k].slice(0, now[k].search(/[ >]/))
+      if (opens !== 1 || old[k].slice(0, old[k].search(/[ >]/)) !== now[k].slice(0, now[k].search(/[ >]/))
           || was.join() !== is.map(([, name]) => name).join())
         return false;
       changed.push([elements, is, now[k].match(/^<[^>]*>([^<]*)<\//)?.[1]]);

@@ -483,6 +483,9 @@ for (const engine of engines) {
         await waitFor(driver, (given) => Object.entries(given).every(
           ([key, value]) => new URLSearchParams(location.search).get(key) === value), network.values);
         state = await driver.evaluate(networkState);
+        // Each value typed was written into the drawing shown.
+        assert.ok(await driver.evaluate(drawingIs, mreza(["--mreza", network.line, "--svg", "-"],
+                                                         descriptionOf(values)).out), network.line);
         // Every element's box holds its name; the values given show.
         for (const name of network.elements)
           assert.ok(state.drawnText.includes(name), name);
