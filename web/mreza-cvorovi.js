@@ -34,19 +34,6 @@ const description = () => field.value === "" || field.value.endsWith("\n") ? fie
 const options = (withThevenin) => [...(withThevenin && thevenin.value ? ["--thevenin", thevenin.value] : []),
                                    ...(shares.checked ? ["--superpozicija"] : [])];
 
-// The program's message, then the line with a caret under the place.
-function showMessage(box, err) {
-  const [first, ...place] = err.trimEnd().split("\n");
-  const shown = [element("p", first)];
-  if (place.length > 0) {
-    const pre = element("pre", place.join("\n"));
-    pre.tabIndex = 0;
-    pre.setAttribute("aria-label", "Mjesto pogreske");
-    shown.push(pre);
-  }
-  box.replaceChildren(...shown);
-}
-
 // The passive elements of the report's first block ("R2: 1 2"), the
 // choices of Thevenin's element; the one chosen kept where it still is.
 function offerElements(report) {
@@ -110,7 +97,7 @@ export async function changed(when = "typing") {
     thevenin.removeAttribute("aria-invalid");
   }
   if (answer.status !== 0) {
-    showMessage(message, answer.err);
+    page.placedMessage(message, answer.err);
     field.setAttribute("aria-invalid", "true");
     page.clearDrawing();
     page.hideSolution();
@@ -150,7 +137,7 @@ export const checkedNetwork = (check) => ({
 async function downloadSpice() {
   const answer = await run(["--spice", "-"], description());
   if (answer.status !== 0) {
-    showMessage(message, answer.err);
+    page.placedMessage(message, answer.err);
     return;
   }
   const link = element("a");

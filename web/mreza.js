@@ -228,6 +228,20 @@ function makeFields(list) {
 
 let latest = 0;
 
+// The program's message, then the line with a caret under the place, in
+// the field's own characters (a message with no place has no such line).
+function placedMessage(box, err) {
+  const [first, ...place] = err.trimEnd().split("\n");
+  const shown = [element("p", first)];
+  if (place.length > 0) {
+    const pre = element("pre", place.join("\n"));
+    pre.tabIndex = 0;
+    pre.setAttribute("aria-label", "Mjesto pogreske");
+    shown.push(pre);
+  }
+  box.replaceChildren(...shown);
+}
+
 // The line changed: its fields and its drawing, or its message.
 async function lineChanged(when = "typing") {
   const ticket = ++latest;
@@ -236,17 +250,10 @@ async function lineChanged(when = "typing") {
   if (ticket !== latest)
     return;
   if (answer.status !== 0) {
-    // The message, then the line with a caret under the place, in the
-    // field's own characters.
-    const [first, ...place] = answer.err.trimEnd().split("\n");
-    const shown = element("pre", place.join("\n"));
-    shown.tabIndex = 0;
-    shown.setAttribute("aria-label", "Mjesto pogreske");
-    lineMessage.replaceChildren(element("p", first), shown);
+    placedMessage(lineMessage, answer.err);
     lineField.setAttribute("aria-invalid", "true");
     lineRead = null;
-    drawing.replaceChildren();
-    markWide();
+    clearDrawing();
     valuesBox.replaceChildren();
     fields = [];
     result.hidden = true;
@@ -538,7 +545,7 @@ form.addEventListener("submit", (event) => {
 });
 
 // What the node form's module is given of this page.
-const page = { draw, clearDrawing, showSolution, keepAddress, keepAddressSoon, nodeMode,
+const page = { draw, clearDrawing, placedMessage, showSolution, keepAddress, keepAddressSoon, nodeMode,
                hideSolution: () => { result.hidden = true; } };
 
 // The form chosen: its fields shown, the other's drawing and solution
