@@ -30,6 +30,7 @@ const exercise = [
 // Any network's results, by its report's sections and labels: what
 // acnet-mreza computes. A Z element's impedance is given, not computed;
 // the balance's sums are not asked.
+const both = (k) => [...scalar("P" + k), ...scalar("Q" + k)];
 const networkLines = {
   "Impedancije elemenata": (label) => /^Z\d+ \([RLC]\d+\)$/.test(label) ? complex(label.split(" ")[0]) : null,
   "Koraci": (label) => complex(label.split(" ")[0]),
@@ -39,31 +40,31 @@ const networkLines = {
   "Snage (P + Qi)": (label) => {
     const power = label.match(/^Snaga na Z(\d+)$/);
     if (power)
-      return [...scalar("P" + power[1]), ...scalar("Q" + power[1])];
-    return { "Snaga izvora": [...scalar("P"), ...scalar("Q")], "Prividna snaga izvora S": scalar("S"),
+      return both(power[1]);
+    return { "Snaga izvora": both(""), "Prividna snaga izvora S": scalar("S"),
              "Faktor snage cos fi": scalar("cos_fi") }[label] ?? null;
   },
   "Polarni oblik": (label) => polar(label.replace(/^(Struja|Napon) /, "")),
 };
 export const networkResults = (title, label) => networkLines[title]?.(label) ?? null;
 
-// A network with nodes: its report's sections and labels. An element's
-// nodes and the sources are given; so is a Z element's impedance.
-const both = (k) => [...scalar("P" + k), ...scalar("Q" + k)];
+// A network with nodes: its report's sections and labels, read as above
+// where they are the same. An element's nodes and the sources are given;
+// so is a Z element's impedance.
 const nodeLines = {
   "Impedancije i admitancije elemenata": (label) =>
-    /^Z\d+ \([RLC]\d+\)$/.test(label) ? complex(label.split(" ")[0]) : /^Y\d+$/.test(label) ? complex(label) : null,
+    networkLines["Impedancije elemenata"](label) ?? (/^Y\d+$/.test(label) ? complex(label) : null),
   "Jednadzbe cvorova": (label) => complex(label),
-  "Naponi cvorova": (label) => complex(label.slice("Napon ".length)),
-  "Struje elemenata": (label) => complex(label.slice("Struja ".length)),
-  "Efektivne vrijednosti struja": (label) => scalar(label.split(" ")[1] + "_ef"),
-  "Naponi na elementima": (label) => complex(label.slice("Napon ".length)),
+  "Naponi cvorova": networkLines["Naponi na elementima"],
+  "Struje elemenata": networkLines.Struje,
+  "Efektivne vrijednosti struja": networkLines["Efektivne vrijednosti struja"],
+  "Naponi na elementima": networkLines["Naponi na elementima"],
   "Snage (P + Qi)": (label) => {
     const power = label.match(/^Snaga (?:izvora|na) [EJRLCZ](\d+)$/);
     return power ? both(power[1]) : label === "Snaga svih izvora" ? both("") : null;
   },
   "Superpozicija": (label) => complex(label.replace(/^(Struja|Napon) /, "")),
-  "Polarni oblik": (label) => polar(label.replace(/^(Struja|Napon) /, "")),
+  "Polarni oblik": networkLines["Polarni oblik"],
 };
 const theveninLines = (label) => label === "Najveca snaga P_max" ? scalar("P_max")
   : complex(label.replace(/^Struja /, ""));
