@@ -259,6 +259,17 @@ async function waitFor(driver, fn, ...args) {
   throw new Error("timed out waiting for " + fn);
 }
 
+// The student's values typed key by key in the check's fields; then the
+// summary awaited, and the verdict of the last result given, and what the
+// check shows.
+async function typeAndJudge(driver, typed, summary, last) {
+  for (const [name, value] of typed)
+    await driver.type(`input[name=${name}]`, value);
+  await waitFor(driver, (text, name) => document.getElementById("sazetak").textContent === text
+                && document.getElementById("presuda-" + name).textContent !== "", summary, last);
+  return driver.evaluate(checkState);
+}
+
 async function fill(driver, values) {
   for (const name of names) {
     await driver.clear(`input[name=${name}]`);
@@ -392,12 +403,8 @@ for (const engine of engines) {
       await waitFor(driver, resultShown);
       await driver.click("#provjera");
       await waitFor(driver, () => document.querySelector("input[name=Z23re]") !== null);
-      for (const [name, value] of slipInI1)
-        await driver.type(`input[name=${name}]`, value);
       const summary = "Prva pogreska: I1, izgleda kao: dijeljeno modulom";
-      await waitFor(driver, (text) => document.getElementById("sazetak").textContent === text
-                    && document.getElementById("presuda-U1").textContent !== "", summary);
-      const state = await driver.evaluate(checkState);
+      const state = await typeAndJudge(driver, slipInI1, summary, "U1");
       assert.equal(state.summary, summary);
       assert.equal(state.live, "polite");
       assert.deepEqual(state.first, ["I1"]);
@@ -598,12 +605,8 @@ for (const engine of engines) {
       assert.equal(await driver.evaluate(() => document.querySelectorAll(".vrijednost:not([hidden])").length), 0);
       const typed = [["Y2re", "0.1"], ["Y2im", "0"], ["Y1_1re", "0.15"], ["Y1_1im", "0"], ["Y1_2re", "0.1"],
                      ["Y1_2im", "0"]];
-      for (const [name, value] of typed)
-        await driver.type(`input[name=${name}]`, value);
       const summary = "Prva pogreska: Y1_2, izgleda kao: medusobna admitancija s plusom";
-      await waitFor(driver, (text) => document.getElementById("sazetak").textContent === text
-                    && document.getElementById("presuda-Y1_2").textContent !== "", summary);
-      const state = await driver.evaluate(checkState);
+      const state = await typeAndJudge(driver, typed, summary, "Y1_2");
       assert.deepEqual(state.first, ["Y1_2"]);
       const folder = await mkdtemp(join(tmpdir(), "acnet-"));
       await writeFile(join(folder, "mreza.txt"), bridge.description + "\n");
@@ -671,12 +674,8 @@ for (const engine of engines) {
                    "Tvoj Z3 - imaginarni dio");
       const typed = [["Z2re", "0"], ["Z2im", "6.28"], ["Z3re", "0"], ["Z3im", "31.83"], ["Z23re", "0"],
                      ["Z23im", "5.25"]];
-      for (const [name, value] of typed)
-        await driver.type(`input[name=${name}]`, value);
       const summary = "Prva pogreska: Z3, izgleda kao: kapacitet s pozitivnim predznakom";
-      await waitFor(driver, (text) => document.getElementById("sazetak").textContent === text
-                    && document.getElementById("presuda-Z23").textContent !== "", summary);
-      const state = await driver.evaluate(checkState);
+      const state = await typeAndJudge(driver, typed, summary, "Z23");
       assert.deepEqual(state.first, ["Z3"]);
       const input = "10\n20m\n100u\n50\nZ2 0 6.28\nZ3 0 31.83\nZ23 0 5.25\n";
       const folder = await mkdtemp(join(tmpdir(), "acnet-"));
