@@ -54,7 +54,8 @@ async function firefox() {
   // A field the page has just put back in its place (the page of any
   // network rebuilds its fields' row as a line is read) can be lost to
   // BiDi between finding it and focusing it: "no such node", before any
-  // key is sent. Found again, it is the same field.
+  // key is sent or any click made; a page just loaded does it too. Found
+  // again, it is the same element.
   const again = async (act) => {
     try {
       return await act();
@@ -79,7 +80,7 @@ async function firefox() {
       await page.keyboard.up("Control");
       await page.keyboard.press("Backspace");
     },
-    click: (selector) => frame.click(selector),
+    click: (selector) => again(() => frame.click(selector)),
     upload: async (selector, path) => (await frame.$(selector)).uploadFile(path),
     enterFrame: async () => { frame = page.frames()[1]; },
     leaveFrame: async () => { frame = page; },
